@@ -1,0 +1,25 @@
+# peta_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [LABELS unit|integration|golden])
+# Builds one GoogleTest binary and registers each of its cases with CTest.
+include(GoogleTest)
+function(peta_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${T_NAME} PRIVATE
+    PETA_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    PETA_RESOURCES_DIR="${PETA_RESOURCES_DIR}")
+  if(NOT T_LABELS)
+    set(T_LABELS unit)
+  endif()
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+endfunction()
+
+# Adds each listed subdirectory that has a CMakeLists.txt, so a module can land
+# in its own commit without touching its parent's list.
+macro(peta_add_subdirectories)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endmacro()

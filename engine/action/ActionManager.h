@@ -1,0 +1,60 @@
+// Runs every node's actions, once a tick, in the order the nodes first got an
+// action and, per node, in the order the actions were started. An action
+// started during a tick takes its first step on the next tick.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ActionManager() = default;
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    // Pauses every node that has running actions and returns those nodes.
+    std::vector<Node*> pauseAllRunningActions();
+    void resumeTargets(const std::vector<Node*>& targets);
+
+    void update(float dt);
+
+private:
+    struct Running {
+        Action* action;  // retained
+        uint64_t addedTick;
+        bool removed;
+    };
+    struct TargetEntry {
+        Node* target;  // retained while it has actions
+        std::vector<Running> actions;
+        bool paused;
+    };
+
+    TargetEntry* find(const Node* target) const;
+    void compact();
+
+    std::vector<std::unique_ptr<TargetEntry>> targets_;
+    std::unordered_map<const Node*, TargetEntry*> index_;
+    uint64_t tick_ = 0;
+    bool updating_ = false;
+};
+
+}  // namespace eng

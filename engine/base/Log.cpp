@@ -1,0 +1,46 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace eng {
+namespace {
+
+LogSink& currentSink() {
+    static LogSink sink;
+    return sink;
+}
+
+}  // namespace
+
+void debugLog(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string line;
+    if (needed > 0) {
+        std::vector<char> buffer(static_cast<size_t>(needed) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        line.assign(buffer.data(), static_cast<size_t>(needed));
+    }
+    va_end(args);
+
+    const LogSink& sink = currentSink();
+    if (sink) {
+        sink(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+LogSink setLogSink(LogSink sink) {
+    LogSink previous = std::move(currentSink());
+    currentSink() = std::move(sink);
+    return previous;
+}
+
+}  // namespace eng

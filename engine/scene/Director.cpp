@@ -1,0 +1,133 @@
+#include "engine/scene/Director.h"
+
+#include "engine/action/ActionManager.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Transition.h"
+
+namespace eng {
+namespace {
+
+Director* g_director = nullptr;
+
+}  // namespace
+
+Director* Director::getInstance() {
+    if (!g_director) g_director = new Director();
+    return g_director;
+}
+
+bool Director::hasInstance() { return g_director != nullptr; }
+
+void Director::destroyInstance() {
+    if (!g_director) return;
+    Director* d = g_director;
+    if (d->transition_) d->finishTransition();
+    if (d->running_) {
+        d->running_->onExit();
+        d->running_->cleanup();
+    }
+    d->running_ = nullptr;
+    d->outgoing_ = nullptr;
+    AutoreleasePool::drain();
+    g_director = nullptr;
+    delete d;
+    AutoreleasePool::drain();
+}
+
+Director::Director()
+    : fileUtils_(std::make_unique<FileUtils>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()),
+      textureCache_(std::make_unique<TextureCache>(*fileUtils_)),
+      spriteFrameCache_(std::make_unique<SpriteFrameCache>(*fileUtils_, *textureCache_)) {}
+
+Director::~Director() {
+    // Frames hold textures, actions hold nodes: free in dependency order.
+    spriteFrameCache_.reset();
+    eventDispatcher_.reset();
+    actionManager_.reset();
+    scheduler_.reset();
+    textureCache_.reset();
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+    designSize_ = Size(width, height);
+}
+
+void Director::setRunning(Scene* scene) {
+    running_ = scene;
+    if (scene && !scene->isRunning()) scene->onEnter();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || running_) return;
+    setRunning(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (transition_) finishTransition();
+    eventDispatcher_->cancelAllTouches();
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        // Both scenes run during the fade; the old one leaves when it ends.
+        transition_ = transition;
+        transitionStartFrame_ = frames_;
+        outgoing_ = running_;
+        setRunning(transition->getInScene());
+        eventDispatcher_->setTouchEnabled(false);
+        return;
+    }
+    RefPtr<Scene> old = running_;
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    setRunning(scene);
+}
+
+void Director::finishTransition() {
+    RefPtr<Scene> old = outgoing_;
+    outgoing_ = nullptr;
+    transition_ = nullptr;
+    if (old && old != running_.get()) {
+        old->onExit();
+        old->cleanup();
+    }
+    eventDispatcher_->setTouchEnabled(true);
+}
+
+void Director::pause() { paused_ = true; }
+void Director::resume() { paused_ = false; }
+
+void Director::mainLoop(float dt) {
+    if (!animating_) return;
+    ++frames_;
+    if (!paused_) {
+        scheduler_->update(dt);
+        actionManager_->update(dt);
+        if (transition_ && transitionStartFrame_ != frames_) {
+            transition_->advance(dt);
+            if (transition_->isFinished()) finishTransition();
+        }
+    }
+    AutoreleasePool::drain();
+}
+
+void Director::drawScene(Renderer& renderer) {
+    renderer.beginFrame();
+    if (transition_) {
+        transition_->drawTransition(renderer, outgoing_.get());
+    } else if (running_) {
+        running_->visit(renderer, AffineTransform::identity(), 255);
+    }
+    renderer.endFrame();
+}
+
+}  // namespace eng
