@@ -122,7 +122,6 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
 }
 
 void ActionManager::update(float dt) {
-    ++tick_;
     updating_ = true;
     // Entries may be added while stepping (an action's callback starting
     // another); those wait for the next tick.

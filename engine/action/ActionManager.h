@@ -34,6 +34,8 @@ public:
     std::vector<Node*> pauseAllRunningActions();
     void resumeTargets(const std::vector<Node*>& targets);
 
+    // Marks the start of a tick: what is added from here on waits for the next.
+    void startTick() { ++tick_; }
     void update(float dt);
 
 private:

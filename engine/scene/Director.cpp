@@ -3,6 +3,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
@@ -46,7 +47,8 @@ Director::Director()
       actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()),
       textureCache_(std::make_unique<TextureCache>(*fileUtils_)),
-      spriteFrameCache_(std::make_unique<SpriteFrameCache>(*fileUtils_, *textureCache_)) {}
+      spriteFrameCache_(std::make_unique<SpriteFrameCache>(*fileUtils_, *textureCache_)),
+      fontCache_(std::make_unique<FontCache>()) {}
 
 Director::~Director() {
     // Frames hold textures, actions hold nodes: free in dependency order.
@@ -109,6 +111,8 @@ void Director::resume() { paused_ = false; }
 void Director::mainLoop(float dt) {
     if (!animating_) return;
     ++frames_;
+    scheduler_->startTick();
+    actionManager_->startTick();
     if (!paused_) {
         scheduler_->update(dt);
         actionManager_->update(dt);

@@ -18,6 +18,7 @@ namespace eng {
 class ActionManager;
 class EventDispatcher;
 class FileUtils;
+class FontCache;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -41,6 +42,7 @@ public:
     FileUtils* getFileUtils() const { return fileUtils_.get(); }
     TextureCache* getTextureCache() const { return textureCache_.get(); }
     SpriteFrameCache* getSpriteFrameCache() const { return spriteFrameCache_.get(); }
+    FontCache* getFontCache() const { return fontCache_.get(); }
 
     // The window (or offscreen picture) size in pixels.
     void setFrameSize(const Size& size) { frameSize_ = size; }
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<EventDispatcher> eventDispatcher_;
     std::unique_ptr<TextureCache> textureCache_;
     std::unique_ptr<SpriteFrameCache> spriteFrameCache_;
+    std::unique_ptr<FontCache> fontCache_;
 
     RefPtr<Scene> running_;
     RefPtr<Scene> outgoing_;

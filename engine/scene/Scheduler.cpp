@@ -77,7 +77,6 @@ void Scheduler::resumeTarget(Node* target) { paused_.erase(target); }
 bool Scheduler::isTargetPaused(const Node* target) const { return paused_.count(target) != 0; }
 
 void Scheduler::update(float dt) {
-    ++tick_;
     updating_ = true;
 
     const size_t updateCount = updates_.size();

@@ -41,6 +41,8 @@ public:
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
 
+    // Marks the start of a tick: what is added from here on waits for the next.
+    void startTick() { ++tick_; }
     // Runs one tick: update callbacks first, then timers.
     void update(float dt);
 

@@ -1,0 +1,136 @@
+#include "engine/assets/FileUtils.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace eng {
+namespace {
+
+bool isAbsolute(const std::string& name) {
+    return !name.empty() && name[0] == '/';
+}
+
+// Plain textual join: "a/" + "b" and "a" + "b" both give "a/b"; an empty
+// folder means the working folder, so the name is used as it is.
+std::string joinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) {
+        return name;
+    }
+    if (folder.back() == '/') {
+        return folder + name;
+    }
+    return folder + "/" + name;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+template <typename Buffer>
+bool readWholeFile(const std::string& path, Buffer& out) {
+    out.clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    char chunk[64 * 1024];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        out.insert(out.end(), chunk, chunk + got);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        out.clear();
+    }
+    return !failed;
+}
+
+}  // namespace
+
+FileUtils::FileUtils(std::string resourceRoot) : m_resourceRoot(std::move(resourceRoot)) {}
+
+void FileUtils::setResourceRoot(const std::string& dir) {
+    m_resourceRoot = dir;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    m_searchPaths = paths;
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    if (front) {
+        m_searchPaths.insert(m_searchPaths.begin(), path);
+    } else {
+        m_searchPaths.push_back(path);
+    }
+}
+
+std::vector<std::string> FileUtils::lookupFolders() const {
+    std::vector<std::string> folders;
+    auto addOnce = [&folders](const std::string& folder) {
+        for (const std::string& known : folders) {
+            if (known == folder) {
+                return;
+            }
+        }
+        folders.push_back(folder);
+    };
+    for (const std::string& path : m_searchPaths) {
+        addOnce(isAbsolute(path) ? path : joinPath(m_resourceRoot, path));
+    }
+    addOnce(m_resourceRoot);
+    return folders;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) {
+        return "";
+    }
+    if (isAbsolute(name)) {
+        return name;
+    }
+    for (const std::string& folder : lookupFolders()) {
+        std::string candidate = joinPath(folder, name);
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    const std::string path = fullPathForFilename(name);
+    return !path.empty() && isRegularFile(path);
+}
+
+Bytes FileUtils::getDataFromFile(const std::string& name) const {
+    Bytes data;
+    const std::string path = fullPathForFilename(name);
+    if (!path.empty()) {
+        readFileBytes(path, data);
+    }
+    return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    std::string text;
+    const std::string path = fullPathForFilename(name);
+    if (!path.empty()) {
+        readFileString(path, text);
+    }
+    return text;
+}
+
+bool readFileBytes(const std::string& path, Bytes& out) {
+    return readWholeFile(path, out);
+}
+
+bool readFileString(const std::string& path, std::string& out) {
+    return readWholeFile(path, out);
+}
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+// Finds and reads the game's files. A name is looked up in each search path
+// in order, then in the resources root itself; relative search paths are
+// taken under the resources root. This is an ordinary object: the program
+// owns one and hands it to whatever needs to open files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Bytes.h"
+
+namespace eng {
+
+class FileUtils {
+public:
+    FileUtils() = default;
+    explicit FileUtils(std::string resourceRoot);
+
+    void setResourceRoot(const std::string& dir);          // "" means the working folder
+    const std::string& getResourceRoot() const { return m_resourceRoot; }
+
+    void setSearchPaths(const std::vector<std::string>& paths);  // replaces the list
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+
+    // Absolute names come back unchanged. Otherwise: the first folder that
+    // holds a regular file of that name, joined as given (no "..", "."
+    // clean-up); "" when none does.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+
+    // Whole-file reads through fullPathForFilename; empty when the file is
+    // missing or cannot be read.
+    Bytes getDataFromFile(const std::string& name) const;
+    std::string getStringFromFile(const std::string& name) const;
+
+private:
+    std::vector<std::string> lookupFolders() const;
+
+    std::string m_resourceRoot;
+    std::vector<std::string> m_searchPaths;
+};
+
+// Plain whole-file reads of an already resolved path (no search paths).
+// False when the file cannot be opened or read.
+bool readFileBytes(const std::string& path, Bytes& out);
+bool readFileString(const std::string& path, std::string& out);
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#include "engine/assets/GeometryText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+// A cursor over the text; every read checks the end first, so malformed
+// input can only make a parse fail.
+class TextCursor {
+public:
+    explicit TextCursor(const std::string& text) : m_at(text.data()), m_end(text.data() + text.size()) {}
+
+    void skipSpaces() {
+        while (m_at < m_end && (*m_at == ' ' || *m_at == '\t' || *m_at == '\r' || *m_at == '\n')) {
+            ++m_at;
+        }
+    }
+
+    bool expect(char c) {
+        skipSpaces();
+        if (m_at < m_end && *m_at == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+
+    bool readNumber(float& out) {
+        skipSpaces();
+        float value = 0.0f;
+        const std::from_chars_result r = std::from_chars(m_at, m_end, value);
+        if (r.ec != std::errc() || !std::isfinite(value)) {
+            return false;
+        }
+        m_at = r.ptr;
+        out = value;
+        return true;
+    }
+
+    bool atEnd() {
+        skipSpaces();
+        return m_at == m_end;
+    }
+
+private:
+    const char* m_at;
+    const char* m_end;
+};
+
+bool readPair(TextCursor& cursor, float& a, float& b) {
+    return cursor.expect('{') && cursor.readNumber(a) && cursor.expect(',') && cursor.readNumber(b) &&
+           cursor.expect('}');
+}
+
+}  // namespace
+
+bool parsePoint(const std::string& text, Vec2& out) {
+    TextCursor cursor(text);
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!readPair(cursor, x, y) || !cursor.atEnd()) {
+        return false;
+    }
+    out = Vec2(x, y);
+    return true;
+}
+
+bool parseSize(const std::string& text, Size& out) {
+    TextCursor cursor(text);
+    float w = 0.0f;
+    float h = 0.0f;
+    if (!readPair(cursor, w, h) || !cursor.atEnd()) {
+        return false;
+    }
+    out = Size(w, h);
+    return true;
+}
+
+bool parseRect(const std::string& text, Rect& out) {
+    TextCursor cursor(text);
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+    if (!cursor.expect('{') || !readPair(cursor, x, y) || !cursor.expect(',') || !readPair(cursor, w, h) ||
+        !cursor.expect('}') || !cursor.atEnd()) {
+        return false;
+    }
+    out = Rect(x, y, w, h);
+    return true;
+}
+
+}  // namespace eng

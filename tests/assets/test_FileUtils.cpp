@@ -1,0 +1,98 @@
+#include "engine/assets/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string unique = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_root = fs::temp_directory_path() / ("peta_fileutils_" + unique + "_" + std::to_string(::getpid()));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "res" / "first");
+        fs::create_directories(m_root / "res" / "second" / "folder.png");
+        fs::create_directories(m_root / "outside");
+        write("res/first/shared.txt", "first");
+        write("res/second/shared.txt", "second");
+        write("res/second/only.txt", "only in second");
+        write("res/root.txt", "at the root");
+        write("res/outer.txt", "next to first");
+        write("outside/abs.txt", std::string("a\0b", 3));
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    void write(const std::string& rel, const std::string& content) {
+        std::ofstream(m_root / rel, std::ios::binary) << content;
+    }
+    std::string res() const { return (m_root / "res").string(); }
+
+    fs::path m_root;
+};
+
+TEST_F(FileUtilsTest, searchPathsAreTriedInOrderThenTheRoot) {
+    eng::FileUtils files(res());
+    files.setSearchPaths({"first", "second"});
+    EXPECT_EQ(files.fullPathForFilename("shared.txt"), res() + "/first/shared.txt");
+    EXPECT_EQ(files.fullPathForFilename("only.txt"), res() + "/second/only.txt");
+    EXPECT_EQ(files.fullPathForFilename("root.txt"), res() + "/root.txt");
+
+    files.addSearchPath("second", true);
+    EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{"second", "first", "second"}));
+    EXPECT_EQ(files.getStringFromFile("shared.txt"), "second");
+
+    files.setSearchPaths({});
+    EXPECT_EQ(files.fullPathForFilename("shared.txt"), "");
+    EXPECT_EQ(files.fullPathForFilename("first/shared.txt"), res() + "/first/shared.txt");
+}
+
+TEST_F(FileUtilsTest, absoluteNamesAndAbsoluteSearchPaths) {
+    eng::FileUtils files(res());
+    const std::string abs = (m_root / "outside" / "abs.txt").string();
+    EXPECT_EQ(files.fullPathForFilename(abs), abs);
+    files.addSearchPath((m_root / "outside").string());
+    EXPECT_EQ(files.fullPathForFilename("abs.txt"), abs);
+    EXPECT_EQ(files.getDataFromFile("abs.txt"), (eng::Bytes{'a', 0, 'b'}));
+}
+
+TEST_F(FileUtilsTest, missingNamesAndFoldersAreNotFiles) {
+    eng::FileUtils files(res());
+    files.setSearchPaths({"second"});
+    EXPECT_EQ(files.fullPathForFilename("nothing.txt"), "");
+    EXPECT_EQ(files.fullPathForFilename(""), "");
+    EXPECT_FALSE(files.isFileExist("nothing.txt"));
+    EXPECT_FALSE(files.isFileExist("folder.png"));
+    EXPECT_FALSE(files.isFileExist((m_root / "outside" / "gone.txt").string()));
+    EXPECT_TRUE(files.getDataFromFile("nothing.txt").empty());
+    EXPECT_EQ(files.getStringFromFile("folder.png"), "");
+    EXPECT_TRUE(files.isFileExist("only.txt"));
+}
+
+TEST_F(FileUtilsTest, dotDotIsJoinedAsWritten) {
+    eng::FileUtils files(res());
+    files.setSearchPaths({"first"});
+    EXPECT_EQ(files.fullPathForFilename("../outer.txt"), res() + "/first/../outer.txt");
+    EXPECT_EQ(files.getStringFromFile("../outer.txt"), "next to first");
+}
+
+TEST_F(FileUtilsTest, emptyRootMeansTheWorkingFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(m_root / "res");
+    eng::FileUtils files;
+    const std::string found = files.fullPathForFilename("root.txt");
+    const std::string inFirst = (files.addSearchPath("first"), files.fullPathForFilename("shared.txt"));
+    fs::current_path(before);
+    EXPECT_EQ(found, "root.txt");
+    EXPECT_EQ(inFirst, "first/shared.txt");
+}
+
+}  // namespace
