@@ -1,0 +1,57 @@
+// The step table: for each of the six pad moves and the hero's facing, the
+// cells the hero and a held object pass through, the new facing, and for the
+// four arcs the pivot, start angle and turning sense; plus the two cubic
+// curve segments (45 degrees each, a control point every 22.5 degrees) that
+// draw an arc in board-layer points.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/MoveInfo.h"
+#include "board/PosEx.h"
+#include "engine/base/Geometry.h"
+
+// The pad codes held in the scene's m_lKey (0 = none).
+enum class PadMove : int32_t {
+    None = 0,
+    Front = 1,
+    RFront = 2,
+    LFront = 3,
+    Back = 4,
+    RBack = 5,
+    LBack = 6,
+};
+
+// A pad code as a move; None for anything outside 1 .. 6.
+PadMove padMoveFromCode(int32_t lKey);
+
+struct StepPlan {
+    PadMove move = PadMove::None;
+    bool bArc = false;                // RFront, LFront, RBack, LBack
+    std::vector<PosEx> aryPath;       // hero: target (straight) or corner, target (arc)
+    std::vector<PosEx> aryPathObj;    // held object, which starts in front of the hero
+    int32_t lNewDir = 0;              // facing after the step (unchanged for Front and Back)
+    PosEx posPivot;                   // arcs only: the cell the hero swings around
+    float fStartAngle = 0.0f;         // arcs only: degrees, counterclockwise from +x
+    int32_t lSign = 0;                // arcs only: +1 counterclockwise, -1 clockwise
+};
+
+// The plan of move from cell pos with facing lDir (codes other than 1, 2, 4
+// count as 3). Empty paths when move is None.
+StepPlan planStep(const PosEx& pos, int32_t lDir, PadMove move);
+
+// The point at fAngle degrees on the circle of radius g_lTileLen around pivot.
+// Sines and cosines in double precision, the result rounded to float.
+eng::Vec2 getArcPoint(const eng::Vec2& pivot, double fAngle);
+
+struct ArcCurve {
+    eng::Vec2 pivot;       // board-layer position of the pivot cell's standing point
+    BezierPoints first;    // start angle to 45 degrees on
+    BezierPoints second;   // 45 to 90 degrees on
+};
+
+// The curve segments of an arc plan for a hero starting at posFrom, for
+// visible width fWidth. The first segment's first control point is the hero's
+// standing position; the second's is the first's end point.
+ArcCurve getArcCurve(float fWidth, const StepPlan& plan, const PosEx& posFrom);
