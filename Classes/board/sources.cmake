@@ -6,3 +6,12 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StepTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TileLayers.cpp
 )
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PushButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameSetup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameHud.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameMove.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameTile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameHold.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameCoin.cpp
+)

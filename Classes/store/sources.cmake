@@ -1,8 +1,10 @@
-# Persistence: key-value stores, record arrays, conversions and dates.
+# Persistence: key-value stores, record arrays, save slots, conversions and
+# dates.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateTime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DtAy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveSlots.cpp
 )

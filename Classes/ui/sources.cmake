@@ -1,3 +1,6 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LayoutGrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiKit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NineSprite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollBar.cpp
 )

@@ -1,0 +1,65 @@
+#include "app/GameApp.h"
+
+#include "app/SceneLoading.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "stages/JsMaster.h"
+#include "store/SaveSlots.h"
+
+GameApp* g_pApp = nullptr;
+
+GameApp::GameApp(eng::UserDefaults& userDefaults, eng::AudioPlayer& audio)
+    : m_dtmgr(userDefaults), m_dtSav(userDefaults), m_userDefaults(userDefaults), m_audio(audio) {
+    g_pApp = this;
+}
+
+GameApp::~GameApp() {
+    if (g_pApp == this) g_pApp = nullptr;
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    eng::Director* director = eng::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60.0);
+    director->setDesignResolutionSize(640, 960, eng::ResolutionPolicy::ShowAll);
+
+    const eng::Size visible = director->getVisibleSize();
+    m_lWinW = static_cast<int32_t>(visible.width);
+    m_lDesignW = 640;
+    m_fScale = static_cast<float>(m_lWinW) / static_cast<float>(m_lDesignW);
+    director->setContentScaleFactor(1.0f / m_fScale);
+
+    // The sound table reads the volumes from the settings, so this order.
+    datInit();
+    imgInit();
+    sndLoad();
+
+    director->runWithScene(SceneLoading::createScene());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    eng::debugLog("%s: %d: ", __func__, __LINE__);
+    eng::Director* director = eng::Director::getInstance();
+    director->stopAnimation();
+    director->pause();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    eng::debugLog("%s: %d: ", __func__, __LINE__);
+    eng::Director* director = eng::Director::getInstance();
+    director->resume();
+    director->startAnimation();
+}
+
+void GameApp::datInit() {
+    const std::list<std::string> keys = {"SND_OFF", "SND_VOL", "BGM_OFF", "BGM_VOL",
+                                         "LEVEL",   "LEVEL_PLAY", "TYPE", "ALLCLEA"};
+    if (!m_dtmgr.init("DT_MGR", keys)) eng::debugLog("%s: %d: Err m_dtmgr.init()", __func__, __LINE__);
+    if (!m_dtmgr.load()) eng::debugLog("%s: %d: Err m_dtmgr.load()", __func__, __LINE__);
+    dtaySavListLoad();
+    loadMasterJs();
+    // The stage table: emptied here and filled from the stage catalogue once
+    // the stages exist.
+    std::vector<_StageInfo>().swap(m_stageInfo);
+}

@@ -1,0 +1,6 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/GameApp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameAppImages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameAppSound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneLoading.cpp
+)

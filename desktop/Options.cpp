@@ -1,0 +1,102 @@
+#include "desktop/Options.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool isDigits(const std::string& s, size_t count) {
+    if (s.size() != count) return false;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* helpText() {
+    return "Peta's Relay: carry the rocks onto their pedestals.\n"
+           "\n"
+           "usage: peta-relay [options]\n"
+           "  --headless            no window and no sound device\n"
+           "  --script FILE|-       run driver commands from FILE (or standard input), then exit;\n"
+           "                        implies --headless unless --window is given too\n"
+           "  --window              show the window while a script runs\n"
+           "  --data-dir DIR        keep saves in DIR (default $XDG_DATA_HOME/peta-relay)\n"
+           "  --lang ja|en          the device language the game sees\n"
+           "  --date YYYYMMDDhhmmss the local date and time the game sees (stands still)\n"
+           "  --seed N              seed every random source, for repeatable runs\n"
+           "  --log FILE            write the debug log to FILE (default: standard error)\n"
+           "  --resources DIR       load the game's files from DIR\n"
+           "  --fullscreen          start in fullscreen (F11 or Alt+Enter toggles)\n"
+           "  --gallery             show the art gallery instead of the game (for artists)\n"
+           "  --help                show this text\n"
+           "  --version             show the version\n"
+           "\n"
+           "Keys: Escape or Backspace is the back key, F1 the menu key.\n";
+}
+
+bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
+    bool window = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--window") {
+            window = true;
+        } else if (arg == "--script") {
+            if (!value(o.script)) return false;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (arg == "--lang") {
+            if (!value(o.lang)) return false;
+            if (o.lang != "ja" && o.lang != "en") {
+                error = "--lang takes ja or en";
+                return false;
+            }
+        } else if (arg == "--date") {
+            if (!value(o.date)) return false;
+            if (!isDigits(o.date, 14)) {
+                error = "--date takes 14 digits YYYYMMDDhhmmss";
+                return false;
+            }
+        } else if (arg == "--seed") {
+            std::string text;
+            if (!value(text)) return false;
+            char* end = nullptr;
+            const unsigned long v = std::strtoul(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0') {
+                error = "--seed takes a whole number";
+                return false;
+            }
+            o.seeded = true;
+            o.seed = static_cast<unsigned>(v);
+        } else if (arg == "--log") {
+            if (!value(o.logFile)) return false;
+        } else if (arg == "--resources") {
+            if (!value(o.resourcesDir)) return false;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--gallery") {
+            o.gallery = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else {
+            error = "unknown option " + arg + " (see --help)";
+            return false;
+        }
+    }
+    if (!o.script.empty() && !window) o.headless = true;
+    return true;
+}

@@ -1,0 +1,24 @@
+// The program's command line.
+#pragma once
+
+#include <string>
+
+struct Options {
+    bool headless = false;
+    std::string script;      // "" none, "-" standard input
+    std::string dataDir;     // "" the default data folder
+    std::string lang;        // "ja", "en" or "" from the environment
+    std::string date;        // 14 digits or ""
+    bool seeded = false;
+    unsigned seed = 0;
+    std::string logFile;
+    std::string resourcesDir;
+    bool fullscreen = false;
+    bool gallery = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv; false with a message in `error` when an option is wrong.
+bool parseOptions(int argc, char** argv, Options& options, std::string& error);
+const char* helpText();

@@ -1,0 +1,41 @@
+// The scripted driver: runs a script of commands against the hosted game,
+// one command a line, and prints what the script asks for on the output
+// stream. A line that cannot run stops the script with a message naming the
+// line (the program then exits with 2).
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+
+class GameHost;
+
+struct ScriptError {
+    int line;
+    std::string message;
+};
+
+class ScriptRunner {
+public:
+    // Writes a PNG of the current frame; false (with a reason) when it cannot.
+    using ShotFunction = std::function<bool(const std::string& path, std::string& reason)>;
+
+    ScriptRunner(GameHost& host, std::ostream& out, ShotFunction shot);
+
+    // Runs every line; true when all succeeded (or `quit` was reached).
+    bool run(std::istream& script);
+    const ScriptError& error() const { return error_; }
+    // Runs one line (exposed for tests); false on error.
+    bool runLine(const std::string& line, int lineNumber);
+    bool quitRequested() const { return quit_; }
+
+private:
+    bool fail(int line, const std::string& message);
+
+    GameHost& host_;
+    std::ostream& out_;
+    ShotFunction shot_;
+    ScriptError error_{0, ""};
+    bool quit_ = false;
+};

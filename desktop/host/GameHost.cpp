@@ -1,0 +1,101 @@
+#include "desktop/host/GameHost.h"
+
+#include <cmath>
+
+#include "app/GameApp.h"
+#include "desktop/platform/AppPlatformDesktop.h"
+#include "desktop/platform/DesktopCommands.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/ScreenCapture.h"
+#include "platform/AppPlatform.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/audio/RecordingAudioPlayer.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/UserDefaults.h"
+
+GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlayer> audio)
+    : config_(config), audio_(std::move(audio)) {
+    if (!audio_) audio_ = std::make_unique<eng::RecordingAudioPlayer>();
+    eng::Director* director = eng::Director::getInstance();
+    director->getFileUtils()->setResourceRoot(config_.resourcesDir);
+    eng::createDataFolder(config_.dataDir);
+    userDefaults_ = eng::UserDefaults::open(eng::userDefaultsFilePath(config_.dataDir));
+    if (config_.seeded) reseed(config_.seed);
+    eng::setCurrentLanguage(config_.lang.empty() ? eng::languageFromEnvironment()
+                                                 : eng::languageFromLocaleName(config_.lang));
+    eng::setScreenCaptureFolder(config_.dataDir);
+    platform_ = std::make_unique<AppPlatformDesktop>(config_.dataDir);
+    platform_->setDate(config_.date);
+    if (!config_.openLinks) platform_->setUrlOpener("");
+    AppPlatform::setBridge(platform_.get());
+    commands_ = std::make_unique<DesktopCommands>();
+    app_ = std::make_unique<GameApp>(*userDefaults_, *audio_);
+}
+
+GameHost::~GameHost() {
+    // Scenes reach into the application object while they close, so the
+    // engine goes first.
+    eng::Director::destroyInstance();
+    app_.reset();
+    AppPlatform::setBridge(nullptr);
+}
+
+void GameHost::launch() { app_->applicationDidFinishLaunching(); }
+
+void GameHost::advanceFrame() {
+    eng::Director::getInstance()->mainLoop(static_cast<float>(kFrameSeconds));
+    eng::processScreenCaptures();
+}
+
+void GameHost::advanceFrames(int count) {
+    for (int i = 0; i < count; ++i) advanceFrame();
+}
+
+void GameHost::advanceSeconds(double seconds) {
+    advanceFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+void GameHost::touchDown(int id, float x, float y) {
+    eng::Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(id, eng::Vec2(x, y));
+}
+
+void GameHost::touchMove(int id, float x, float y) {
+    eng::Director::getInstance()->getEventDispatcher()->dispatchTouchMoved(id, eng::Vec2(x, y));
+}
+
+void GameHost::touchUp(int id, float x, float y) {
+    eng::Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(id, eng::Vec2(x, y));
+}
+
+void GameHost::tap(float x, float y) {
+    touchDown(0, x, y);
+    advanceFrame();
+    touchUp(0, x, y);
+}
+
+void GameHost::keyRelease(eng::KeyCode code) {
+    eng::Director::getInstance()->getEventDispatcher()->dispatchKeyReleased(code);
+}
+
+void GameHost::enterBackground() { app_->applicationDidEnterBackground(); }
+void GameHost::enterForeground() { app_->applicationWillEnterForeground(); }
+
+void GameHost::setDate(const std::string& date) {
+    config_.date = date;
+    platform_->setDate(date);
+}
+
+void GameHost::reseed(unsigned seed) {
+    config_.seeded = true;
+    config_.seed = seed;
+    eng::seedAllRandom(seed);
+}
+
+std::string GameHost::language() const {
+    return eng::getCurrentLanguage() == eng::LanguageType::Japanese ? "ja" : "en";
+}
+
+bool GameHost::quitRequested() const { return commands_->quitRequested(); }

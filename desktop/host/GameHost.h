@@ -1,0 +1,78 @@
+// Hosts the game in this process: opens the user-defaults store in the data
+// folder, points the file utilities at the resources, creates the GameApp and
+// runs its launch. Time, touches, keys and lifecycle moments enter the game
+// only through here, so the window program, the scripted driver and the
+// end-to-end tests drive the same code. Nothing here needs a display.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/input/Touch.h"
+#include "engine/store/UserDefaults.h"
+
+
+class AppPlatformDesktop;
+class DesktopCommands;
+class GameApp;
+
+struct GameHostConfig {
+    std::string resourcesDir;  // the Resources folder
+    std::string dataDir;       // where the user-defaults file lives
+    std::string lang;          // "ja", "en", or "" for the environment's language
+    std::string date;          // fixed platform date-time (14 digits), "" for the clock
+    bool seeded = false;       // seed every random source with `seed`
+    unsigned seed = 0;
+    bool openLinks = false;    // store pages open in the browser (off for scripted runs)
+};
+
+class GameHost {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    // audio: the player to use; null uses the recording null player.
+    GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlayer> audio = nullptr);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Runs the launch sequence (the engine's "launch finished").
+    void launch();
+
+    // One frame of exactly 1/60 s.
+    void advanceFrame();
+    void advanceFrames(int count);
+    // Whole frames covering `seconds` (rounded to the nearest frame).
+    void advanceSeconds(double seconds);
+
+    void touchDown(int id, float x, float y);
+    void touchMove(int id, float x, float y);
+    void touchUp(int id, float x, float y);
+    // Touch 0 down, one frame, up at the same point.
+    void tap(float x, float y);
+    void keyRelease(eng::KeyCode code);
+    void enterBackground();
+    void enterForeground();
+
+    void setDate(const std::string& date);
+    void reseed(unsigned seed);
+
+    GameApp& app() { return *app_; }
+    eng::AudioPlayer& audio() { return *audio_; }
+    eng::UserDefaults& userDefaults() { return *userDefaults_; }
+    const GameHostConfig& config() const { return config_; }
+    // The language the game sees: "ja" or "en".
+    std::string language() const;
+    // The game asked to close (the back key's "ExitAd" command).
+    bool quitRequested() const;
+    AppPlatformDesktop& platform() { return *platform_; }
+
+private:
+    GameHostConfig config_;
+    std::unique_ptr<eng::UserDefaults> userDefaults_;
+    std::unique_ptr<eng::AudioPlayer> audio_;
+    std::unique_ptr<AppPlatformDesktop> platform_;
+    std::unique_ptr<DesktopCommands> commands_;
+    std::unique_ptr<GameApp> app_;
+};

@@ -1,0 +1,26 @@
+#include "desktop/platform/DesktopCommands.h"
+
+#include "engine/base/Log.h"
+
+DesktopCommands::DesktopCommands() {
+    m_fnPrevious = eng::setMessageBoxHandler(
+        [this](const std::string& message, const std::string& title) { handleMessageBox(message, title); });
+}
+
+DesktopCommands::~DesktopCommands() { eng::setMessageBoxHandler(std::move(m_fnPrevious)); }
+
+void DesktopCommands::handleMessageBox(const std::string& message, const std::string& title) {
+    if (title != "command") {
+        eng::debugLog("[MessageBox] %s: %s", title.c_str(), message.c_str());
+        return;
+    }
+    if (message != "ExitAd") {
+        eng::debugLog("[COMMAND] %s: not a command of this program", message.c_str());
+        return;
+    }
+    eng::debugLog("[COMMAND] ExitAd: closing the game");
+    // Nested back-key layers send the command more than once per key.
+    if (m_bQuit) return;
+    m_bQuit = true;
+    if (m_fnOnQuit) m_fnOnQuit();
+}
