@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/SceneLoading.h"
+#include "board/SceneGame.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -43,6 +44,8 @@ void GameApp::applicationDidEnterBackground() {
     eng::Director* director = eng::Director::getInstance();
     director->stopAnimation();
     director->pause();
+    // A game in play stays on its pause screen until the player leaves it.
+    if (m_pSceneGame && m_pSceneGame->isGameStatus(1)) m_pSceneGame->pauseGame();
 }
 
 void GameApp::applicationWillEnterForeground() {

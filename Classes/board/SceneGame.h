@@ -14,7 +14,9 @@
 //   [MOVE]   pad steps: straight halves, arc halves, object moves     SceneGameMove.cpp
 //   [TILE]   cells entered: coins, pits, bumps and lives              SceneGameTile.cpp
 //   [HOLD]   the catch button, balloons, a held object in a pit       SceneGameHold.cpp
-//   [COIN]   collecting a coin                                        SceneGameCoin.cpp
+//   [COIN]   scattering, collecting and flying coins                  SceneGameCoin.cpp
+//   [RESULT] the clear bookkeeping, win and loss presentations and
+//            the result buttons                                      SceneGameResult.cpp
 #pragma once
 
 #include <cstdint>
@@ -133,7 +135,25 @@ public:
     bool tileActionObject(PosEx cell);
 
     // ---- [COIN] -------------------------------------------------------------
+    // Scatters coins over free cells; the last step of a stage's set-up.
+    void placeCoin();
+    // Collects the coin on cell: credits "COIN" at once, then flies it home.
     void moveCoin(PosEx& cell);
+    // A coin flight from cell without a credit (a reward shown on the board).
+    void moveCoinClear(PosEx cell);
+
+    // ---- [RESULT] -----------------------------------------------------------
+    // The result button rows of a won stage: with a successor, the last stage
+    // cleared for the first time, and cleared again.
+    void effectComplete1();
+    void effectComplete2();
+    void effectComplete3();
+    // The hero's fall at game over (and, on an even draw, an interstitial).
+    void effectGameOverYB();
+    void buttonCallbackHome(eng::Ref* sender);
+    void buttonCallbackRetry(eng::Ref* sender);
+    void buttonCallbackSelect(eng::Ref* sender);
+    void buttonCallbackNext(eng::Ref* sender);
 
     // ---- Members, in declaration order ----------------------------------------
     std::string m_ssMapFile;

@@ -11,6 +11,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "store/Conversions.h"
+#include "store/SaveSlots.h"
 #include "ui/LayoutGrid.h"
 #include "ui/NineSprite.h"
 #include "ui/UiKit.h"
@@ -78,7 +79,7 @@ void SceneGame::initLife() {
 
 void SceneGame::updateCoin() {
     if (!m_pLblCoin) return;
-    const uint32_t coins = g_pApp ? ss2ul(g_pApp->m_dtSav["COIN"]) : 0;
+    const uint32_t coins = g_pApp ? savGetCoin(g_pApp->m_dtSav) : 0;
     m_pLblCoin->setString(formatCoinText(coins));
 }
 

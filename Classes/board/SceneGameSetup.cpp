@@ -94,12 +94,7 @@ bool SceneGame::isClear() { return isClearBase(getBoardState()); }
 
 bool SceneGame::isGameStatus(int status) { return m_lStatus == status; }
 
-// The result presentations and the completion bookkeeping belong to the stage
-// completion code, which fills these in; until then a finished stage simply
-// stays on the board with the pad inert.
-void SceneGame::effectComplete() {}
-void SceneGame::effectGameOver() {}
-void SceneGame::eventComplete() {}
+// effectComplete, effectGameOver and eventComplete: SceneGameResult.cpp.
 
 // ---- Set-up ----------------------------------------------------------------
 

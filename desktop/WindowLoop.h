@@ -1,0 +1,13 @@
+// The game in a window: SDL events in, 60 ticks a second, one frame drawn per
+// pass, until the window closes or the game asks to close.
+#pragma once
+
+#include <memory>
+
+class GameHost;
+struct GameHostConfig;
+struct Options;
+
+// Returns the process exit code. The host is built inside, once the window
+// and the sound device exist.
+int runWindow(const Options& options, const GameHostConfig& config);

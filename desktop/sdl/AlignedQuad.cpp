@@ -1,0 +1,94 @@
+#include "desktop/sdl/AlignedQuad.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+namespace {
+
+constexpr float kPixelSlack = 1e-3f;
+constexpr float kUvSlack = 1e-6f;
+
+bool same(float a, float b, float slack) { return std::fabs(a - b) <= slack; }
+
+bool sameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b, bool textured) {
+    const bool uvMatch =
+        !textured || (same(a.tex_coord.x, b.tex_coord.x, kUvSlack) && same(a.tex_coord.y, b.tex_coord.y, kUvSlack));
+    return same(a.position.x, b.position.x, kPixelSlack) && same(a.position.y, b.position.y, kPixelSlack) &&
+           uvMatch && sameColor(a.color, b.color);
+}
+
+}  // namespace
+
+bool findAlignedQuad(const SDL_Vertex* six, bool textured, AlignedQuad& quad) {
+    const SDL_Vertex& a = six[0];
+    const SDL_Vertex& b = six[1];
+    const SDL_Vertex& c = six[2];
+    const SDL_Vertex& d = six[5];
+    if (!sameVertex(six[3], c, textured) || !sameVertex(six[4], b, textured)) return false;
+    if (!sameColor(a.color, b.color) || !sameColor(a.color, c.color) || !sameColor(a.color, d.color)) return false;
+
+    // a-b and a-c are the two sides from corner a; d is the far corner.
+    const float abx = b.position.x - a.position.x, aby = b.position.y - a.position.y;
+    const float acx = c.position.x - a.position.x, acy = c.position.y - a.position.y;
+    if (!same(d.position.x, a.position.x + abx + acx, kPixelSlack) ||
+        !same(d.position.y, a.position.y + aby + acy, kPixelSlack)) {
+        return false;
+    }
+    const bool abVertical = same(abx, 0, kPixelSlack) && same(acy, 0, kPixelSlack);
+    const bool abHorizontal = same(aby, 0, kPixelSlack) && same(acx, 0, kPixelSlack);
+    if (!abVertical && !abHorizontal) return false;
+
+    const float left = std::min({a.position.x, b.position.x, c.position.x});
+    const float right = std::max({a.position.x, b.position.x, c.position.x});
+    const float top = std::min({a.position.y, b.position.y, c.position.y});
+    const float bottom = std::max({a.position.y, b.position.y, c.position.y});
+    const int x0 = static_cast<int>(std::lround(left));
+    const int y0 = static_cast<int>(std::lround(top));
+    quad.dst = SDL_Rect{x0, y0, static_cast<int>(std::lround(right)) - x0, static_cast<int>(std::lround(bottom)) - y0};
+    quad.color = a.color;
+    quad.u0 = quad.v0 = 0;
+    quad.u1 = quad.v1 = 1;
+    quad.transposed = quad.flipU = quad.flipV = false;
+    if (!textured) return true;
+
+    const float abu = b.tex_coord.x - a.tex_coord.x, abv = b.tex_coord.y - a.tex_coord.y;
+    const float acu = c.tex_coord.x - a.tex_coord.x, acv = c.tex_coord.y - a.tex_coord.y;
+    if (!same(d.tex_coord.x, a.tex_coord.x + abu + acu, kUvSlack) ||
+        !same(d.tex_coord.y, a.tex_coord.y + abv + acv, kUvSlack)) {
+        return false;
+    }
+
+    // The sides along screen x and screen y, each as (pixels, du, dv).
+    const float xLen = abHorizontal ? abx : acx;
+    const float xu = abHorizontal ? abu : acu, xv = abHorizontal ? abv : acv;
+    const float yLen = abHorizontal ? acy : aby;
+    const float yu = abHorizontal ? acu : abu, yv = abHorizontal ? acv : abv;
+    if (same(xLen, 0, kPixelSlack) || same(yLen, 0, kPixelSlack)) return false;
+    // One texture axis along each screen axis.
+    const bool upright = same(xv, 0, kUvSlack) && same(yu, 0, kUvSlack);
+    const bool transposed = same(xu, 0, kUvSlack) && same(yv, 0, kUvSlack);
+    if (upright == transposed) return false;  // skewed, or no texture range at all
+
+    quad.u0 = std::min({a.tex_coord.x, b.tex_coord.x, c.tex_coord.x});
+    quad.u1 = std::max({a.tex_coord.x, b.tex_coord.x, c.tex_coord.x});
+    quad.v0 = std::min({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y});
+    quad.v1 = std::max({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y});
+    quad.transposed = transposed;
+    // Signs per screen axis: du (or dv) over the side's pixel length.
+    if (upright) {
+        quad.flipU = (xu / xLen) < 0;
+        quad.flipV = (yv / yLen) < 0;
+    } else {
+        quad.flipU = (yu / yLen) < 0;
+        quad.flipV = (xv / xLen) < 0;
+    }
+    return true;
+}
+
+}  // namespace desktop

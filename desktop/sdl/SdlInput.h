@@ -1,0 +1,78 @@
+// Turns SDL events into the engine's touches and keys.
+//
+// The left mouse button is touch 0; each finger of a touch screen is a touch
+// of its own, numbered from 1 up while it is down. Positions are mapped from
+// window coordinates to design points with the show-all mapping. A touch
+// that begins on a border is dropped with all that follows it; one that began
+// on the design area and moves onto a border still moves and ends there.
+// Losing the window focus cancels the touches in progress, so a finger or a
+// button released elsewhere cannot stay held.
+//
+// Keys are delivered on release: Escape, Backspace and the Android back key
+// as KeyCode::Back, the menu (application) key and F1 as KeyCode::Menu. F11
+// and Alt+Enter ask the window owner to toggle full screen.
+//
+// Nothing here needs a window: feed it SDL_Event values.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <utility>
+
+#include "desktop/sdl/ShowAllMapping.h"
+#include "engine/input/Touch.h"
+
+namespace eng {
+class EventDispatcher;
+}
+
+namespace desktop {
+
+// What the window owner should do after an event.
+enum class InputAction {
+    None,
+    ToggleFullscreen,
+    Quit,
+    Resized,  // the window size changed; the translator follows it already
+};
+
+// The engine key a released SDL key stands for (KeyCode::None if none).
+eng::KeyCode engineKeyFor(const SDL_Keysym& key);
+
+class SdlInputTranslator {
+public:
+    static constexpr int kMouseTouchId = 0;
+    static constexpr int kFirstFingerTouchId = 1;
+
+    // The window size in window coordinates (SDL_GetWindowSize), which is
+    // what mouse events are measured in.
+    explicit SdlInputTranslator(int windowWidth = 640, int windowHeight = 960);
+
+    void setWindowSize(int width, int height);
+    const ShowAllMapping& getMapping() const { return mapping_; }
+
+    InputAction handleEvent(const SDL_Event& event, eng::EventDispatcher& dispatcher);
+    // Ends every touch in progress as cancelled.
+    void cancelAllTouches(eng::EventDispatcher& dispatcher);
+    size_t getActiveTouchCount() const { return (mouseDown_ ? 1 : 0) + fingers_.size(); }
+
+private:
+    using FingerKey = std::pair<SDL_TouchID, SDL_FingerID>;
+    struct ActiveTouch {
+        int id;
+        eng::Vec2 last;  // design point
+    };
+
+    void handleMouseButton(const SDL_MouseButtonEvent& button, bool down, eng::EventDispatcher& dispatcher);
+    void handleMouseMotion(const SDL_MouseMotionEvent& motion, eng::EventDispatcher& dispatcher);
+    void handleFinger(const SDL_TouchFingerEvent& finger, eng::EventDispatcher& dispatcher);
+    int freeFingerTouchId() const;
+
+    ShowAllMapping mapping_;
+    bool mouseDown_ = false;
+    eng::Vec2 mouseLast_;
+    std::map<FingerKey, ActiveTouch> fingers_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,317 @@
+#include "desktop/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <unordered_set>
+#include <utility>
+
+#include "desktop/sdl/AlignedQuad.h"
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+
+namespace desktop {
+
+// What a renderer shares with the textures that hold its SDL_Textures: the
+// set of them, so whichever of the two goes first frees them exactly once.
+struct SdlRenderer::Life {
+    std::unordered_set<SDL_Texture*> textures;
+};
+
+namespace {
+
+// The backend data of an engine texture: its SDL_Texture in each renderer
+// that drew it. Renderers are told apart by their Life, whose control block
+// outlives every weak reference to it, so a stale entry never matches a new
+// renderer.
+struct TextureHandles {
+    struct Entry {
+        std::weak_ptr<SdlRenderer::Life> owner;
+        SDL_Texture* texture;
+    };
+    std::vector<Entry> entries;
+};
+
+void releaseHandles(void* data) {
+    auto* handles = static_cast<TextureHandles*>(data);
+    for (const TextureHandles::Entry& entry : handles->entries) {
+        // A renderer that is gone has freed its textures already.
+        if (std::shared_ptr<SdlRenderer::Life> owner = entry.owner.lock()) {
+            owner->textures.erase(entry.texture);
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+    delete handles;
+}
+
+bool sameOwner(const std::weak_ptr<SdlRenderer::Life>& a, const std::shared_ptr<SdlRenderer::Life>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    if (text.size() < suffix.size()) return false;
+    return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(),
+                      [](char s, char t) { return s == std::tolower(static_cast<unsigned char>(t)); });
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* sdlRenderer) {
+    if (!sdlRenderer) return nullptr;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(sdlRenderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        eng::debugLog("renderer: cannot make a %d x %d offscreen picture: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    if (!sdl) {
+        eng::debugLog("renderer: cannot make the offscreen renderer: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(sdl, surface));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface)
+    : sdl_(sdl), surface_(surface), life_(std::make_shared<Life>()) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    mapping_ = ShowAllMapping(w, h);
+    pending_.reserve(6 * 512);
+    SDL_RendererInfo info;
+    exactQuads_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (SDL_Texture* texture : life_->textures) SDL_DestroyTexture(texture);
+    life_.reset();
+    if (surface_) {
+        SDL_DestroyRenderer(sdl_);
+        SDL_FreeSurface(surface_);
+    }
+}
+
+void SdlRenderer::beginFrame() {
+    pending_.clear();
+    drawCalls_ = 0;
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    if (w != mapping_.getFrameWidth() || h != mapping_.getFrameHeight()) mapping_ = ShowAllMapping(w, h);
+
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(sdl_);
+    // Untextured triangles blend with the draw blend mode.
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    if (!mapping_.isEmpty()) {
+        const PixelRect& v = mapping_.getViewport();
+        const SDL_Rect clip{v.x, v.y, v.w, v.h};
+        SDL_RenderSetClipRect(sdl_, &clip);
+    }
+}
+
+SDL_Texture* SdlRenderer::textureFor(eng::Texture& texture) {
+    auto* handles = static_cast<TextureHandles*>(texture.getBackendData());
+    if (handles) {
+        for (const TextureHandles::Entry& entry : handles->entries) {
+            if (sameOwner(entry.owner, life_)) return entry.texture;
+        }
+    }
+    if (texture.isUndecodable()) return nullptr;
+
+    SDL_Surface* loaded = IMG_Load(texture.getPath().c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    SDL_Texture* made = rgba ? SDL_CreateTextureFromSurface(sdl_, rgba) : nullptr;
+    if (rgba) SDL_FreeSurface(rgba);
+    if (!made) {
+        eng::debugLog("renderer: cannot decode image \"%s\": %s", texture.getPath().c_str(), SDL_GetError());
+        texture.markUndecodable();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+
+    if (!handles) {
+        handles = new TextureHandles;
+        texture.setBackendData(handles, releaseHandles);
+    }
+    auto& entries = handles->entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const TextureHandles::Entry& e) { return e.owner.expired(); }),
+                  entries.end());
+    entries.push_back({life_, made});
+    life_->textures.insert(made);
+    return made;
+}
+
+void SdlRenderer::drawTriangles(eng::Texture* texture, const eng::Vertex* vertices, size_t count) {
+    count -= count % 3;
+    if (count == 0 || !vertices || mapping_.isEmpty()) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        sdlTexture = textureFor(*texture);
+        if (!sdlTexture) return;  // undecodable: drawn as nothing
+    }
+    if (exactQuads_) {
+        drawExactQuads(texture, sdlTexture, vertices, count);
+    } else {
+        appendTriangles(sdlTexture, texture && texture->isAliased(), vertices, count);
+    }
+}
+
+void SdlRenderer::appendTriangles(SDL_Texture* sdlTexture, bool aliased, const eng::Vertex* vertices,
+                                  size_t count) {
+    if (!pending_.empty() && (sdlTexture != pendingTexture_ || aliased != pendingAliased_)) flush();
+    pendingTexture_ = sdlTexture;
+    pendingTextured_ = sdlTexture != nullptr;
+    pendingAliased_ = aliased;
+
+    const float scale = mapping_.getScale();
+    const float left = static_cast<float>(mapping_.getViewport().x);
+    const float top = static_cast<float>(mapping_.getViewport().y) + ShowAllMapping::kDesignHeight * scale;
+    const size_t start = pending_.size();
+    pending_.resize(start + count);
+    SDL_Vertex* out = pending_.data() + start;
+    for (size_t i = 0; i < count; ++i) {
+        const eng::Vertex& in = vertices[i];
+        out[i].position.x = left + in.x * scale;
+        out[i].position.y = top - in.y * scale;
+        out[i].color = SDL_Color{in.color.r, in.color.g, in.color.b, in.color.a};
+        out[i].tex_coord.x = in.u;
+        out[i].tex_coord.y = in.v;
+    }
+}
+
+void SdlRenderer::drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture, const eng::Vertex* vertices,
+                                 size_t count) {
+    const bool aliased = texture && texture->isAliased();
+    const int tw = texture ? texture->getPixelsWide() : 0;
+    const int th = texture ? texture->getPixelsHigh() : 0;
+    size_t i = 0;
+    for (; i + 6 <= count; i += 6) {
+        // Map one quad, then decide how to draw it.
+        appendTriangles(sdlTexture, aliased, vertices + i, 6);
+        SDL_Vertex* six = pending_.data() + pending_.size() - 6;
+        AlignedQuad quad;
+        if (!findAlignedQuad(six, sdlTexture != nullptr, quad)) continue;
+        SDL_Rect src{0, 0, 0, 0};
+        if (sdlTexture) {
+            const int sx = static_cast<int>(std::lround(quad.u0 * tw));
+            const int sy = static_cast<int>(std::lround(quad.v0 * th));
+            src = SDL_Rect{sx, sy, static_cast<int>(std::lround(quad.u1 * tw)) - sx,
+                           static_cast<int>(std::lround(quad.v1 * th)) - sy};
+            if (src.w <= 0 || src.h <= 0) continue;  // a sliver: triangles do better
+        }
+        pending_.resize(pending_.size() - 6);
+        if (quad.color.a == 0 || quad.dst.w <= 0 || quad.dst.h <= 0) continue;  // nothing to see
+        flush();
+        ++drawCalls_;
+        if (!sdlTexture) {
+            SDL_SetRenderDrawColor(sdl_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+            SDL_RenderFillRect(sdl_, &quad.dst);
+            continue;
+        }
+        applyScaleMode(sdlTexture, aliased);
+        SDL_SetTextureColorMod(sdlTexture, quad.color.r, quad.color.g, quad.color.b);
+        SDL_SetTextureAlphaMod(sdlTexture, quad.color.a);
+        if (!quad.transposed) {
+            const int flip = (quad.flipU ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipV ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyEx(sdl_, sdlTexture, &src, &quad.dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        } else {
+            // A quarter turn clockwise shows the texture's v backwards along
+            // x and its u forwards down y; flips make up the rest.
+            const int flip = (quad.flipU ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipV ? 0 : SDL_FLIP_VERTICAL);
+            const float cx = quad.dst.x + quad.dst.w / 2.0f;
+            const float cy = quad.dst.y + quad.dst.h / 2.0f;
+            const SDL_FRect turned{cx - quad.dst.h / 2.0f, cy - quad.dst.w / 2.0f, static_cast<float>(quad.dst.h),
+                                   static_cast<float>(quad.dst.w)};
+            SDL_RenderCopyExF(sdl_, sdlTexture, &src, &turned, 90.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+    }
+    if (i < count) appendTriangles(sdlTexture, aliased, vertices + i, count - i);
+}
+
+void SdlRenderer::applyScaleMode(SDL_Texture* texture, bool aliased) {
+    // Checked at every draw, since a texture can switch between pixel art
+    // and smooth. SDL applies the mode when its queued draws run, so the
+    // draws queued so far run first with the mode they were made with.
+    const SDL_ScaleMode wanted = aliased ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current;
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == wanted) return;
+    SDL_RenderFlush(sdl_);
+    SDL_SetTextureScaleMode(texture, wanted);
+}
+
+void SdlRenderer::flush() {
+    if (pending_.empty()) return;
+    if (pendingTextured_) applyScaleMode(pendingTexture_, pendingAliased_);
+    SDL_RenderGeometry(sdl_, pendingTexture_, pending_.data(), static_cast<int>(pending_.size()), nullptr, 0);
+    ++drawCalls_;
+    pending_.clear();
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    // The software renderer queues commands; the picture must be complete now.
+    SDL_RenderFlush(sdl_);
+}
+
+void SdlRenderer::present() {
+    if (!surface_) SDL_RenderPresent(sdl_);
+}
+
+SDL_Surface* SdlRenderer::readFrame() const {
+    const PixelRect& v = mapping_.getViewport();
+    if (mapping_.isEmpty() || v.w <= 0 || v.h <= 0) {
+        SDL_SetError("nothing is shown");
+        return nullptr;
+    }
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, v.w, v.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!frame) return nullptr;
+    const SDL_Rect rect{v.x, v.y, v.w, v.h};
+    if (SDL_RenderReadPixels(sdl_, &rect, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
+        SDL_FreeSurface(frame);
+        return nullptr;
+    }
+    return frame;
+}
+
+bool SdlRenderer::writeImage(const std::string& path, bool jpeg) const {
+    SDL_Surface* frame = surface_ ? surface_ : readFrame();
+    bool saved = false;
+    if (frame) {
+        saved = (jpeg ? IMG_SaveJPG(frame, path.c_str(), 90) : IMG_SavePNG(frame, path.c_str())) == 0;
+        if (frame != surface_) SDL_FreeSurface(frame);
+    }
+    if (!saved) eng::debugLog("renderer: cannot write the picture \"%s\": %s", path.c_str(), SDL_GetError());
+    return saved;
+}
+
+bool SdlRenderer::saveImage(const std::string& path) const {
+    return writeImage(path, endsWith(path, ".jpg") || endsWith(path, ".jpeg"));
+}
+
+bool SdlRenderer::savePng(const std::string& path) const { return writeImage(path, false); }
+
+eng::Color4B SdlRenderer::getPixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+eng::ScreenCapturer makeScreenCapturer(SdlRenderer& renderer) {
+    return [&renderer](const std::string& path) { return renderer.saveImage(path); };
+}
+
+}  // namespace desktop

@@ -1,0 +1,111 @@
+// The SDL2 drawing backend. It takes the engine's design-space triangles,
+// maps them onto the frame with the show-all mapping (one scale, centred,
+// black borders) and draws them with SDL_RenderGeometry, batching consecutive
+// triangles of one texture into one call.
+//
+// Two kinds: a window renderer draws through an accelerated SDL_Renderer that
+// the window owner made (resizes are followed by reading the output size at
+// every frame); an offscreen renderer draws on its own RGBA surface with SDL's
+// software renderer, needs no display and no SDL initialisation, and serves
+// screenshots and pixel tests.
+//
+// On a software renderer, quads that stand upright on screen (sprites, tiles,
+// glyphs, layers, also flipped or quarter-turned) are drawn as exact
+// rectangle copies and fills instead: SDL's software triangles sample
+// textures loosely and slowly. Everything else goes through triangles.
+//
+// Textures: each engine texture is decoded with SDL2_image the first time a
+// renderer draws it. The texture's backend data holds one SDL_Texture per
+// renderer that used it, so a window renderer and an offscreen renderer can
+// share the engine's texture cache in one process. A renderer frees its
+// SDL_Textures when it is destroyed; a texture freed first frees its own.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/sdl/ShowAllMapping.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/Renderer.h"
+
+namespace desktop {
+
+class SdlRenderer : public eng::Renderer {
+public:
+    // Draws into a window's renderer, which stays the caller's (destroy this
+    // object before it). Null when sdlRenderer is null.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Renderer* sdlRenderer);
+    // An offscreen picture of the given size (640 × 960 is the design size at
+    // scale 1). Null, with one log line, when SDL cannot make it.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width = 640, int height = 960);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears the whole frame to black and limits drawing to the design area.
+    void beginFrame() override;
+    void drawTriangles(eng::Texture* texture, const eng::Vertex* vertices, size_t count) override;
+    // Draws what is still batched; the picture is complete afterwards.
+    void endFrame() override;
+    // Shows the finished frame in the window (nothing for offscreen). Take
+    // screen captures between endFrame() and present().
+    void present();
+
+    bool isOffscreen() const { return surface_ != nullptr; }
+    // The mapping of the frame being drawn (from the output size at the last
+    // beginFrame(), or at creation).
+    const ShowAllMapping& getMapping() const { return mapping_; }
+    // Where the design area lies in the output, in output pixels.
+    PixelRect getLetterbox() const { return mapping_.getViewport(); }
+
+    // Writes the drawn frame: a PNG, or a JPEG when the name ends in ".jpg"
+    // or ".jpeg". Offscreen, the whole picture; in a window, the design area
+    // as the window shows it. False (with a log line) on failure.
+    bool saveImage(const std::string& path) const;
+    // Always a PNG, whatever the name.
+    bool savePng(const std::string& path) const;
+    // Offscreen only: the picture (RGBA32) and one pixel of it.
+    const SDL_Surface* getSurface() const { return surface_; }
+    eng::Color4B getPixel(int x, int y) const;
+
+    // SDL drawing calls made by the last frame (tells whether batching works).
+    size_t getDrawCallCount() const { return drawCalls_; }
+
+    SDL_Renderer* getSdlRenderer() const { return sdl_; }
+
+    struct Life;  // shared with the textures that hold handles of this renderer
+
+private:
+    SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface);
+    SDL_Texture* textureFor(eng::Texture& texture);
+    void flush();
+    void applyScaleMode(SDL_Texture* texture, bool aliased);
+    // Draws the upright quads among the vertices as copies or fills and
+    // batches the rest; software renderers only.
+    void drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture, const eng::Vertex* vertices, size_t count);
+    void appendTriangles(SDL_Texture* sdlTexture, bool aliased, const eng::Vertex* vertices, size_t count);
+    // Output pixels of the design area, read back from the renderer.
+    SDL_Surface* readFrame() const;
+    bool writeImage(const std::string& path, bool jpeg) const;
+
+    SDL_Renderer* sdl_;
+    SDL_Surface* surface_;  // offscreen only (owned, and so is sdl_ then)
+    std::shared_ptr<Life> life_;
+    ShowAllMapping mapping_;
+
+    std::vector<SDL_Vertex> pending_;
+    SDL_Texture* pendingTexture_ = nullptr;
+    bool pendingTextured_ = false;
+    bool pendingAliased_ = false;
+    size_t drawCalls_ = 0;
+    bool exactQuads_ = false;
+};
+
+// A screen capturer (for eng::setScreenCapturer) that saves this renderer's
+// last drawn frame. The renderer must outlive its installation.
+eng::ScreenCapturer makeScreenCapturer(SdlRenderer& renderer);
+
+}  // namespace desktop

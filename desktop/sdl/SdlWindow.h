@@ -1,0 +1,46 @@
+// The game window: SDL video, a resizable window that shows the 640 × 960
+// design area whole, its accelerated SDL renderer (vsync off: the program
+// paces its own 60 frames a second) and the SdlRenderer that draws into it.
+// Full screen is the desktop-sized kind, toggled on request.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "desktop/sdl/SdlRenderer.h"
+
+namespace desktop {
+
+class SdlWindow {
+public:
+    // Initialises SDL video and opens the window; null (with one log line)
+    // when there is no display or no renderer. The first window size is the
+    // design size, shrunk to fit the display.
+    static std::unique_ptr<SdlWindow> open(const std::string& title, bool fullscreen);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SdlRenderer& getRenderer() { return *renderer_; }
+    SDL_Window* getSdlWindow() const { return window_; }
+    // The size that mouse events are measured in (window coordinates).
+    void getWindowSize(int& width, int& height) const;
+    // The size drawn into, in pixels (larger than the window size on
+    // high-density screens).
+    void getOutputSize(int& width, int& height) const;
+
+    void setFullscreen(bool fullscreen);
+    void toggleFullscreen() { setFullscreen(!isFullscreen()); }
+    bool isFullscreen() const;
+
+private:
+    SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer);
+
+    SDL_Window* window_;
+    SDL_Renderer* sdlRenderer_;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+}  // namespace desktop
