@@ -1,0 +1,104 @@
+// The stage-map generator: the committed maps are exactly what the layouts
+// give, bad layouts are refused, and the ground tiles follow the walls.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/TmxData.h"
+#include "tools/maps/MapLayout.h"
+#include "tools/maps/MapSet.h"
+#include "tools/maps/MapTmx.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(MapGen, CommittedMapsRegenerateByteForByte) {
+    std::vector<std::string> stems;
+    std::string error;
+    ASSERT_TRUE(maps::readMapList(PETA_MAP_LAYOUT_DIR, stems, error)) << error;
+    EXPECT_EQ(stems.size(), 14u);
+    for (const std::string& stem : stems) {
+        std::string tmx;
+        ASSERT_TRUE(maps::generateMap(PETA_MAP_LAYOUT_DIR, stem, tmx, error)) << error;
+        EXPECT_EQ(readFile(std::string(PETA_RESOURCES_DIR) + "/" + maps::mapResourcePath(stem)), tmx)
+            << stem << ": run the regen-maps target and commit the result";
+    }
+}
+
+TEST(MapGen, RefusesBadLayouts) {
+    const std::string row = "###########\n";
+    std::string rows;
+    for (int i = 0; i < 11; ++i) rows += row;
+    maps::MapLayout layout;
+    std::string error;
+    EXPECT_TRUE(maps::parseLayout("ok", "; comment\n" + rows, layout, error)) << error;
+
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"short row", "#########\n" + rows.substr(row.size()), "a row has 11 cells"},
+        {"bad cell", "####x######\n" + rows.substr(row.size()), "unknown cell 'x'"},
+        {"too few rows", rows.substr(row.size()), "10 rows"},
+        {"too many rows", rows + row, "more than 11 rows"},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(maps::parseLayout(c.name, c.text, layout, error)) << c.name;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(MapGen, GroundFollowsWallsAndPits) {
+    std::vector<std::string> rows(11, "#.........#");
+    rows[0] = rows[10] = "###########";
+    rows[4] = "#.o.......#";
+    rows[5] = "#.o.......#";
+    rows[7] = "#...#.....#";
+    maps::MapLayout layout;
+    layout.name = "fixture";
+    layout.rows = rows;
+    const maps::MapLayers l = maps::buildLayers(layout);
+    auto at = [](const std::vector<uint32_t>& v, int col, int row) { return v[static_cast<size_t>(row * 11 + col)]; };
+    // The top wall row shows its front above floor, its top in the corner.
+    const uint32_t top = at(l.ground, 0, 0);
+    EXPECT_TRUE(top == maps::kGidWallTop || top == maps::kGidWallTopMoss || top == maps::kGidWallTopCrack);
+    const uint32_t front = at(l.ground, 4, 7);
+    EXPECT_TRUE(front == maps::kGidWallFront || front == maps::kGidWallFrontMoss ||
+                front == maps::kGidWallFrontCrack || front == maps::kGidWallFrontVine);
+    EXPECT_EQ(at(l.ground, 4, 8), maps::kGidFloorShadow);  // floor just below a wall
+    EXPECT_EQ(at(l.ground, 5, 1), maps::kGidFloorShadow);
+    EXPECT_EQ(at(l.ground, 2, 4), maps::kGidPit);
+    EXPECT_EQ(at(l.ground, 2, 5), maps::kGidPitDeep);       // a pit below a pit
+    EXPECT_EQ(at(l.collision, 2, 4), maps::kGidFloorA);     // pits are floor one can enter
+    EXPECT_EQ(at(l.pitfall, 2, 4), maps::kGidPit);
+    EXPECT_EQ(at(l.collision, 4, 7), 0u);
+    EXPECT_EQ(at(l.pitfall, 3, 4), 0u);
+
+    // The written map reads back through the engine's reader with the same layers.
+    const std::string tmx = maps::writeTmx(l);
+    const eng::Bytes bytes(tmx.begin(), tmx.end());
+    const auto map = eng::loadTmx(bytes, std::string(PETA_RESOURCES_DIR) + "/image", "fixture.tmx");
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(map->width, 11);
+    ASSERT_NE(map->findLayer("Pitfall"), nullptr);
+    EXPECT_FALSE(map->findLayer("Pitfall")->visible);
+    EXPECT_TRUE(map->findLayer("Ground")->visible);
+    EXPECT_EQ(map->getGid("Pitfall", 2, 5), maps::kGidPit);
+    EXPECT_EQ(map->getGid("Ground", 4, 8), maps::kGidFloorShadow);
+    ASSERT_EQ(map->tilesets.size(), 1u);
+    EXPECT_EQ(map->tilesets[0].tileCount, 31);
+}
+
+}  // namespace

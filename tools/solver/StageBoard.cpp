@@ -1,0 +1,28 @@
+#include "tools/solver/StageBoard.h"
+
+#include "engine/assets/TmxData.h"
+
+namespace solver {
+
+bool loadLayers(const std::string& path, TileLayers& out, std::string& error) {
+    const std::optional<eng::TmxMapData> map = eng::loadTmx(path);
+    if (!map) {
+        error = path + ": cannot read the map";
+        return false;
+    }
+    out = TileLayers{};
+    out.lWidth = map->width;
+    out.lHeight = map->height;
+    for (const eng::TmxLayer& layer : map->layers) {
+        if (out.mapLayer.count(layer.name) == 0) {  // the first layer of a name wins, as the engine finds it
+            out.setLayer(layer.name, layer.gids);
+        }
+    }
+    return true;
+}
+
+bool loadStageLayers(const std::string& resourcesDir, const StageDef& def, TileLayers& out, std::string& error) {
+    return loadLayers(resourcesDir + "/" + def.ssMapFile, out, error);
+}
+
+}  // namespace solver
