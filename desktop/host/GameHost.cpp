@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GameApp.h"
+#include "board/BoardRandom.h"
 #include "desktop/platform/AppPlatformDesktop.h"
 #include "desktop/platform/DesktopCommands.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -15,6 +16,15 @@
 #include "engine/scene/Director.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/UserDefaults.h"
+
+namespace {
+
+// Under a seed, every shuffle's generator starts from the seed instead of the
+// wall clock's seconds, so a seeded run lays out each stage the same way.
+int64_t g_pinnedClockSeconds = 0;
+int64_t pinnedClock() { return g_pinnedClockSeconds; }
+
+}  // namespace
 
 GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlayer> audio)
     : config_(config), audio_(std::move(audio)) {
@@ -41,6 +51,7 @@ GameHost::~GameHost() {
     eng::Director::destroyInstance();
     app_.reset();
     AppPlatform::setBridge(nullptr);
+    if (config_.seeded) setRandomClock(nullptr);
 }
 
 void GameHost::launch() { app_->applicationDidFinishLaunching(); }
@@ -92,6 +103,8 @@ void GameHost::reseed(unsigned seed) {
     config_.seeded = true;
     config_.seed = seed;
     eng::seedAllRandom(seed);
+    g_pinnedClockSeconds = seed;
+    setRandomClock(&pinnedClock);
 }
 
 std::string GameHost::language() const {

@@ -57,27 +57,18 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!updating_) compact();
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
-    TargetEntry* entry = find(target);
-    if (!entry) return;
-    for (Running& r : entry->actions) {
-        if (!r.removed && r.action->getTag() == tag) {
-            r.removed = true;
-            r.action->stop();
-            break;
-        }
-    }
-    if (!updating_) compact();
-}
+void ActionManager::removeActionByTag(int tag, Node* target) { removeTagged(tag, target, false); }
 
-void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+void ActionManager::removeAllActionsByTag(int tag, Node* target) { removeTagged(tag, target, true); }
+
+void ActionManager::removeTagged(int tag, Node* target, bool all) {
     TargetEntry* entry = find(target);
     if (!entry) return;
     for (Running& r : entry->actions) {
-        if (!r.removed && r.action->getTag() == tag) {
-            r.removed = true;
-            r.action->stop();
-        }
+        if (r.removed || r.action->getTag() != tag) continue;
+        r.removed = true;
+        r.action->stop();
+        if (!all) break;
     }
     if (!updating_) compact();
 }

@@ -51,6 +51,8 @@ private:
     };
 
     TargetEntry* find(const Node* target) const;
+    // Stops the first (or every) running action of the target with the tag.
+    void removeTagged(int tag, Node* target, bool all);
     void compact();
 
     std::vector<std::unique_ptr<TargetEntry>> targets_;

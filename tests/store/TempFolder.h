@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "tests/support/LogCapture.h"
 
 class TempFolder {
 public:
@@ -45,26 +46,3 @@ inline void writeWholeFile(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Collects debug log lines while alive and restores the previous sink after.
-class LogCapture {
-public:
-    LogCapture() {
-        m_previous = eng::setLogSink([this](const std::string& line) { m_lines.push_back(line); });
-    }
-    ~LogCapture() { eng::setLogSink(m_previous); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<std::string>& lines() const { return m_lines; }
-    size_t countContaining(const std::string& part) const {
-        size_t n = 0;
-        for (const std::string& line : m_lines) {
-            n += line.find(part) != std::string::npos ? 1 : 0;
-        }
-        return n;
-    }
-
-private:
-    eng::LogSink m_previous;
-    std::vector<std::string> m_lines;
-};

@@ -1,0 +1,84 @@
+#include "tests/program/ProgramRunner.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramResult::outLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+ProgramRunner::ProgramRunner() {
+    char pattern[] = "/tmp/peta-program-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    folder_ = made ? made : "";
+    dataDir_ = folder_ + "/data";
+}
+
+ProgramRunner::~ProgramRunner() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+}
+
+ProgramResult ProgramRunner::runScript(const std::string& script, const std::vector<std::string>& options) {
+    const std::string scriptPath = folder_ + "/script" + std::to_string(++runs_) + ".txt";
+    std::ofstream(scriptPath, std::ios::binary) << script;
+    std::vector<std::string> args = {"--script", scriptPath, "--data-dir", dataDir_};
+    args.insert(args.end(), options.begin(), options.end());
+    return run(args);
+}
+
+ProgramResult ProgramRunner::runArgs(const std::vector<std::string>& args) { return run(args); }
+
+ProgramResult ProgramRunner::run(std::vector<std::string> args) {
+    const std::string tag = std::to_string(++runs_);
+    const std::string outPath = folder_ + "/out" + tag;
+    const std::string errPath = folder_ + "/err" + tag;
+    const std::string logPath = folder_ + "/log" + tag;
+    args.insert(args.begin(), PETA_PROGRAM);
+    const bool hasLog = std::find(args.begin(), args.end(), "--log") != args.end();
+    if (!hasLog && args.size() > 2) {
+        args.push_back("--log");
+        args.push_back(logPath);
+    }
+    ProgramResult result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::FILE* out = std::freopen(outPath.c_str(), "w", stdout);
+        std::FILE* err = std::freopen(errPath.c_str(), "w", stderr);
+        (void)out;
+        (void)err;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.out = readFile(outPath);
+    result.err = readFile(errPath);
+    result.log = readFile(logPath);
+    return result;
+}

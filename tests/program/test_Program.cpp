@@ -1,0 +1,153 @@
+// The real program under scripts: every output format of the driver, its
+// errors, the lifecycle commands, and the command line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "engine/assets/PngInfo.h"
+#include "tests/program/ProgramRunner.h"
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(ProgramCommandLine, HelpListsEveryFlagOnOneScreen) {
+    ProgramRunner runner;
+    const ProgramResult r = runner.runArgs({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* flag : {"--headless", "--script", "--data-dir", "--lang", "--date", "--seed", "--log",
+                             "--fullscreen", "--help", "--version"}) {
+        EXPECT_TRUE(contains(r.out, flag)) << flag;
+    }
+    EXPECT_LE(r.outLines().size(), 24u);
+}
+
+TEST(ProgramCommandLine, VersionAndBadOptions) {
+    ProgramRunner runner;
+    EXPECT_TRUE(std::regex_match(runner.runArgs({"--version"}).out, std::regex("peta-relay \\d+\\.\\d+\\.\\d+\n")));
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {{{"--lang", "fr"}, "--lang"},
+                          {{"--date", "2016"}, "--date"},
+                          {{"--seed", "x"}, "--seed"},
+                          {{"--script"}, "--script needs a value"},
+                          {{"--bogus"}, "unknown option --bogus"}};
+    for (const Case& c : cases) {
+        const ProgramResult r = runner.runArgs(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args[0];
+        EXPECT_TRUE(contains(r.err, c.message)) << r.err;
+    }
+}
+
+TEST(ProgramScript, ErrorsExitTwoAndNameTheirLine) {
+    ProgramRunner runner;
+    struct Case {
+        const char* script;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"dump\n# a comment\n\nfly 1 2\n", ":4: unknown command \"fly\""},
+        {"tap 100\n", ":1: tap: expects 2 arguments"},
+        {"wait 1\ntap 10 abc\n", ":2: tap: \"abc\" is not a number"},
+        {"down one 1 2\n", ":1: down: \"one\" is not a whole number"},
+        {"key sideways\n", ":1: key: expects back, menu or a key code"},
+        {"date 2016\n", ":1: date: expects 14 digits"},
+        {"slot 9\n", ":1: slot: expects 0 to 4"},
+        {"shot\n", ":1: shot: expects 1 argument"},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult r = runner.runScript(c.script);
+        EXPECT_EQ(r.exitCode, 2) << c.script;
+        EXPECT_TRUE(contains(r.err, c.where)) << c.script << " gave: " << r.err;
+    }
+}
+
+TEST(ProgramScript, TouchesOutsideTheDesignAreaAreAllowed) {
+    ProgramRunner runner;
+    const ProgramResult r = runner.runScript("tap -50 2000\ndown 3 700 -10\nmove 3 800 -20\nup 3 800 -20\nquit\ndump\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.out.empty()) << "quit stops the script: " << r.out;
+}
+
+TEST(ProgramScript, DumpShowsTheLoadingSceneThenStaysThereWithoutATitle) {
+    ProgramRunner runner;
+    const ProgramResult r = runner.runScript("dump\nwait 3.5\ndump\n", {"--lang", "ja"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "{\"scene\":\"SceneLoading\",\"fading\":false,\"stgNo\":1,\"stgType\":1,\"savIdx\":0,\"lang\":\"ja\"}");
+    EXPECT_TRUE(contains(lines[1], "\"scene\":\"SceneLoading\""));
+    EXPECT_TRUE(contains(r.log, "[ON ENTER]"));
+    EXPECT_TRUE(contains(r.log, "D/main: main"));
+}
+
+TEST(ProgramScript, TreeListsTheLoadingPictureInWorldSpace) {
+    ProgramRunner runner;
+    const ProgramResult r = runner.runScript("tree\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].front(), '[');
+    EXPECT_TRUE(contains(lines[0], "{\"type\":\"layer\",\"cls\":\"SceneLoading\",\"x\":0,\"y\":0,\"w\":640,\"h\":960"));
+    EXPECT_TRUE(contains(lines[0], "{\"type\":\"sprite\",\"cls\":\"\",\"x\":0,\"y\":0,\"w\":640,\"h\":960,\"frame\":\"\",\"tag\":-1,\"z\":1,\"touch\":false}"));
+}
+
+TEST(ProgramScript, StorePrintsEscapedBytesAndSlotsUseTheGivenDate) {
+    ProgramRunner runner;
+    const ProgramResult r = runner.runScript("store DT_AY_SVLIST\nslot 1\nstore DT_AY_SVLIST\nstore NOPE\n",
+                                             {"--date", "20160228235959"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "{\"key\":\"DT_AY_SVLIST\",\"value\":\"\"}");
+    const std::string free = "ID\\t\\tNM\\t00\\tCN\\t00\\tDT\\t00\\n";
+    // "20160228235959" in hex, then the terminating 00.
+    const std::string used = "ID\\tSAV_001\\tNM\\t00\\tCN\\t00\\tDT\\t323031363032323832333539353900\\n";
+    EXPECT_EQ(lines[1], "{\"key\":\"DT_AY_SVLIST\",\"value\":\"" + free + used + free + free + free + "\"}");
+    EXPECT_EQ(lines[2], "{\"key\":\"NOPE\",\"value\":\"\"}");
+}
+
+TEST(ProgramScript, SavesSurviveTheNextRun) {
+    ProgramRunner runner;
+    ASSERT_EQ(runner.runScript("slot 3\n", {"--date", "20261223101010"}).exitCode, 0);
+    const ProgramResult r = runner.runScript("store DT_AY_SVLIST\n");
+    EXPECT_TRUE(contains(r.out, "ID\\tSAV_003")) << r.out;
+}
+
+TEST(ProgramScript, ShotWritesTheFrameAsAPng) {
+    ProgramRunner runner;
+    const std::string path = runner.folder() + "/loading.png";
+    const ProgramResult r = runner.runScript("wait 0.5\nshot " + path + "\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    int w = 0, h = 0;
+    ASSERT_TRUE(eng::readPngSize(path, w, h));
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 960);
+    const ProgramResult bad = runner.runScript("shot " + runner.folder() + "/no/such/dir/x.png\n");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(contains(bad.err, ":1: shot: cannot write"));
+}
+
+TEST(ProgramScript, BackKeyClosesTheGameAndEndsTheScript) {
+    ProgramRunner runner;
+    const ProgramResult r = runner.runScript("key menu\nkey back\ndump\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_TRUE(contains(r.log, "[key MENU]")) << r.log;
+    EXPECT_TRUE(contains(r.log, "ExitAd"));
+}
+
+TEST(ProgramScript, BackgroundStopsTheClockUntilForeground) {
+    ProgramRunner runner;
+    // Three seconds in the background do not count towards anything.
+    const ProgramResult r = runner.runScript("background\nwait 3\nforeground\ndump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(contains(r.log, "applicationDidEnterBackground: "));
+    EXPECT_TRUE(contains(r.log, "applicationWillEnterForeground: "));
+}
+
+}  // namespace
