@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "stages/StageCatalogue.h"
 #include "stages/JsMaster.h"
 #include "store/SaveSlots.h"
 
@@ -62,7 +63,6 @@ void GameApp::datInit() {
     if (!m_dtmgr.load()) eng::debugLog("%s: %d: Err m_dtmgr.load()", __func__, __LINE__);
     dtaySavListLoad();
     loadMasterJs();
-    // The stage table: emptied here and filled from the stage catalogue once
-    // the stages exist.
-    std::vector<_StageInfo>().swap(m_stageInfo);
+    // The stage table, in play order.
+    fillStageTable(m_stageInfo);
 }

@@ -10,7 +10,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "store/Conversions.h"
 #include "store/SaveSlots.h"
 #include "ui/LayoutGrid.h"
 #include "ui/NineSprite.h"

@@ -14,4 +14,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameTile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameHold.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameCoin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameResult.cpp
 )

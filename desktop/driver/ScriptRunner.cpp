@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "desktop/driver/StateDump.h"
 #include "desktop/host/GameHost.h"
 #include "engine/store/UserDefaults.h"
+#include "stages/StageCatalogue.h"
 #include "store/SaveSlots.h"
 
 namespace {
@@ -140,6 +142,15 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
         if (!expect(1) || !integer(1, k)) return false;
         if (k < 0 || k >= kSavSlotCount) return fail(n, "slot: expects 0 to 4");
         savChoose(static_cast<int>(k));
+    } else if (cmd == "stage") {
+        long long stage = 0;
+        if (!expect(1) || !integer(1, stage)) return false;
+        // A number past the catalogue takes the game's own way into the ending.
+        if (stage < std::numeric_limits<int>::min() || stage > std::numeric_limits<int>::max()) {
+            return fail(n, "stage: \"" + w[1] + "\" is out of range");
+        }
+        host_.app().m_stgType = 1;
+        changeSceneGame(static_cast<int>(stage));
     } else if (cmd == "dump") {
         if (!expect(0)) return false;
         out_ << dumpStateJson(host_) << '\n';

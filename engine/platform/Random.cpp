@@ -25,7 +25,13 @@ float randomUniform() {
 }
 
 void seedUniform(uint32_t seed) {
-    g_uniformState = seed == 0 ? 0x9E3779B9u : seed;
+    // Mix the seed first: small seeds would otherwise start the xorshift near
+    // zero and give tiny first draws.
+    uint32_t z = seed + 0x9E3779B9u;
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    z ^= z >> 16;
+    g_uniformState = z == 0 ? 0x9E3779B9u : z;
 }
 
 void seedLcg48(int64_t seed) {

@@ -56,7 +56,7 @@ TEST_F(LaunchTest, FirstLaunchLoadsDefaultsSlotsAndCardMaster) {
     for (const SavList& record : app.m_savList) EXPECT_TRUE(record.ID.empty());
 
     EXPECT_EQ(app.m_jsMaster.size(), 24u);
-    EXPECT_TRUE(app.m_stageInfo.empty());
+    EXPECT_EQ(app.m_stageInfo.size(), 14u);
 }
 
 TEST_F(LaunchTest, VolumeStepStoresTheSettingsTextAtOnce) {

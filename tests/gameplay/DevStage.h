@@ -34,11 +34,10 @@ public:
     explicit SceneGameDev(const DevStageSetup& setup) : m_setup(setup) {}
     bool init() override;
 
+    // The result presentations belong to the stages; the development stage
+    // only counts that they were asked for.
     void effectComplete() override { ++m_lCompleteCount; }
-    void effectGameOver() override {
-        ++m_lGameOverCount;
-        SceneGame::effectGameOver();
-    }
+    void effectGameOver() override { ++m_lGameOverCount; }
     void eventComplete() override { ++m_lEventCompleteCount; }
 
     int m_lCompleteCount = 0;
