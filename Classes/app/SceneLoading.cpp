@@ -2,7 +2,9 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Transition.h"
 #include "platform/AppPlatform.h"
+#include "ui/SceneTitle.h"
 
 eng::Scene* SceneLoading::createScene() {
     eng::Scene* scene = eng::Scene::create();
@@ -32,5 +34,5 @@ bool SceneLoading::init() {
 }
 
 void SceneLoading::updateStart(float) {
-    // The title screen takes over from here once it exists.
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(0.5f, SceneTitle::createScene()));
 }

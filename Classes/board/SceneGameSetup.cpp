@@ -25,6 +25,7 @@
 #include "platform/AppPlatform.h"
 #include "ui/LayoutGrid.h"
 #include "ui/NineSprite.h"
+#include "ui/ScenePause.h"
 
 namespace {
 
@@ -302,10 +303,7 @@ void SceneGame::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouch
 
 // ---- Pause -------------------------------------------------------------------
 
-eng::Node* SceneGame::createPauseScreen() {
-    // An empty full-screen layer holds the pause screen's place and depth.
-    return eng::Layer::create();
-}
+eng::Node* SceneGame::createPauseScreen() { return ScenePause::create(); }
 
 void SceneGame::pauseGame() {
     if (m_lStatus != kStatusPlaying || m_bPause) return;
@@ -333,7 +331,7 @@ void SceneGame::resumeGame() {
     m_bPause = false;
     m_pLayerOverlay->setVisible(true);
     m_pLayerBtn->setVisible(true);
-    // The stand-in pause screen goes with the pause; a real one closes itself.
+    // The pause screen closes itself; this covers a direct resumeGame().
     if (m_pPauseScreen && m_pPauseScreen->getParent() == this) removeChild(m_pPauseScreen.get());
     m_pPauseScreen = eng::RefPtr<eng::Node>();
 }

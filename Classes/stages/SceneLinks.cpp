@@ -2,22 +2,9 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
-#include "stages/ScenePlaceholder.h"
-
-// Each link builds the real screen once its header is part of the build, and
-// until then an empty placeholder named after it.
-#if __has_include("ui/SceneEnding.h")
-#include "ui/SceneEnding.h"
-#define PETA_HAS_SCENE_ENDING 1
-#endif
-#if __has_include("stages/SceneHome.h")
 #include "stages/SceneHome.h"
-#define PETA_HAS_SCENE_HOME 1
-#endif
-#if __has_include("stages/SceneStgNormal.h")
 #include "stages/SceneStgNormal.h"
-#define PETA_HAS_SCENE_STG_NORMAL 1
-#endif
+#include "ui/SceneEnding.h"
 
 namespace {
 
@@ -25,29 +12,11 @@ constexpr float kFadeTime = 0.5f;
 
 }  // namespace
 
-eng::Scene* createEndingScene() {
-#ifdef PETA_HAS_SCENE_ENDING
-    return SceneEnding::createScene();
-#else
-    return ScenePlaceholder::createScene("SceneEnding");
-#endif
-}
+eng::Scene* createEndingScene() { return SceneEnding::createScene(); }
 
-eng::Scene* createHomeScene() {
-#ifdef PETA_HAS_SCENE_HOME
-    return SceneHome::createScene();
-#else
-    return ScenePlaceholder::createScene("SceneHome");
-#endif
-}
+eng::Scene* createHomeScene() { return SceneHome::createScene(); }
 
-eng::Scene* createStageSelectScene() {
-#ifdef PETA_HAS_SCENE_STG_NORMAL
-    return SceneStgNormal::createScene();
-#else
-    return ScenePlaceholder::createScene("SceneStgNormal");
-#endif
-}
+eng::Scene* createStageSelectScene() { return SceneStgNormal::createScene(); }
 
 void replaceSceneFade(eng::Scene* scene) {
     if (!scene) return;

@@ -1,8 +1,7 @@
 // SceneLinks: the screens the stages lead to (the ending after the last
 // normal stage, the home screen and the normal stage list behind the result
 // buttons), built in one place, and the half-second fade through black that
-// every screen change uses. A screen that is not part of the build yet is
-// stood in for by an empty ScenePlaceholder named after its class.
+// every screen change uses.
 #pragma once
 
 namespace eng {

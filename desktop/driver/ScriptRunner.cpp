@@ -12,6 +12,7 @@
 #include "desktop/driver/StateDump.h"
 #include "desktop/host/GameHost.h"
 #include "engine/store/UserDefaults.h"
+#include "stages/SceneStgJs.h"
 #include "stages/StageCatalogue.h"
 #include "store/SaveSlots.h"
 
@@ -151,6 +152,16 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
         }
         host_.app().m_stgType = 1;
         changeSceneGame(static_cast<int>(stage));
+    } else if (cmd == "jsstage") {
+        long long index = 0;
+        if (!expect(1) || !integer(1, index)) return false;
+        // Bought or not: the stage starts as the list starts a bought one.
+        const bool inRange = index >= 0 && index <= std::numeric_limits<int>::max();
+        if (!startCardStageOfGroup(inRange ? static_cast<int>(index) : -1)) {
+            const size_t count = host_.app().m_jsList.size();
+            return fail(n, "jsstage: the current group has " + std::to_string(count) + " card stages, not \"" + w[1] +
+                               "\"");
+        }
     } else if (cmd == "dump") {
         if (!expect(0)) return false;
         out_ << dumpStateJson(host_) << '\n';

@@ -67,15 +67,23 @@ TEST_F(LoadingSceneTest, LaunchSetsTheViewAndShowsTheLoadingPicture) {
     EXPECT_TRUE(logged("[ON ENTER]"));
 }
 
-TEST_F(LoadingSceneTest, TheTimerFiresOnceAfterThreeSeconds) {
+TEST_F(LoadingSceneTest, TheTitleFollowsAfterThreeSecondsAndAHalfSecondFade) {
     SceneLoading* layer = loading();
     ASSERT_NE(layer, nullptr);
+    eng::Director* director = eng::Director::getInstance();
     host_->advanceFrames(179);
     EXPECT_TRUE(layer->isScheduled("updateStart"));
-    host_->advanceFrame();
-    EXPECT_FALSE(layer->isScheduled("updateStart"));
-    host_->advanceSeconds(1.0);
-    EXPECT_EQ(loading(), layer);  // no title yet: the loading scene stays
+    EXPECT_FALSE(director->isTransitioning());
+    host_->advanceFrame();  // 3.0 s: the fade to the title begins
+    EXPECT_TRUE(director->isTransitioning());
+    eng::Scene* title = director->getRunningScene();
+    ASSERT_EQ(title->getChildrenCount(), 1u);
+    EXPECT_EQ(title->getChildren().front()->getClassName(), "SceneTitle");
+    host_->advanceFrames(29);
+    EXPECT_TRUE(director->isTransitioning());
+    host_->advanceFrame();  // 3.5 s: the title is shown
+    EXPECT_FALSE(director->isTransitioning());
+    EXPECT_EQ(director->getRunningScene(), title);
 }
 
 TEST_F(LoadingSceneTest, BackgroundStopsTheLoopAndForegroundRestartsIt) {

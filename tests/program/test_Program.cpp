@@ -73,14 +73,16 @@ TEST(ProgramScript, TouchesOutsideTheDesignAreaAreAllowed) {
     EXPECT_TRUE(r.out.empty()) << "quit stops the script: " << r.out;
 }
 
-TEST(ProgramScript, DumpShowsTheLoadingSceneThenStaysThereWithoutATitle) {
+TEST(ProgramScript, DumpShowsTheLoadingSceneThenTheTitle) {
     ProgramRunner runner;
-    const ProgramResult r = runner.runScript("dump\nwait 3.5\ndump\n", {"--lang", "ja"});
+    const ProgramResult r = runner.runScript("dump\nwait 3.2\ndump\nwait 0.3\ndump\n", {"--lang", "ja"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = r.outLines();
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "{\"scene\":\"SceneLoading\",\"fading\":false,\"stgNo\":1,\"stgType\":1,\"savIdx\":0,\"lang\":\"ja\"}");
-    EXPECT_TRUE(contains(lines[1], "\"scene\":\"SceneLoading\""));
+    // During the fade the dump names the scene that is coming.
+    EXPECT_TRUE(contains(lines[1], "\"scene\":\"SceneTitle\",\"fading\":true")) << lines[1];
+    EXPECT_TRUE(contains(lines[2], "\"scene\":\"SceneTitle\",\"fading\":false")) << lines[2];
     EXPECT_TRUE(contains(r.log, "[ON ENTER]"));
     EXPECT_TRUE(contains(r.log, "D/main: main"));
 }

@@ -14,7 +14,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefaults.h"
-#include "stages/ScenePlaceholder.h"
 #include "stages/StageCatalogue.h"
 #include "store/SaveSlots.h"
 
@@ -109,7 +108,6 @@ std::string StageHarness::runningLayerName() const {
 }
 
 std::string StageHarness::screenName() const {
-    if (auto* placeholder = dynamic_cast<ScenePlaceholder*>(mainLayer())) return placeholder->getScreenName();
     return runningLayerName();
 }
 

@@ -35,10 +35,9 @@ public:
     SceneGame* start(int n);
     SceneGame* game() const;
     // The main layer's class name of the running scene ("SceneGameCristal1",
-    // "ScenePlaceholder", ...).
+    // "SceneEnding", ...).
     std::string runningLayerName() const;
-    // The screen running: the class of its main layer, or the screen a
-    // placeholder stands for ("SceneEnding" either way).
+    // The screen running: the class of its main layer ("SceneEnding").
     std::string screenName() const;
 
     void frames(int n);

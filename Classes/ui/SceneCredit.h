@@ -1,0 +1,33 @@
+// The credits screen: the heading, the credit lines (Credits.h) in a
+// scrolling panel with its scroll bar, a back button to the ETC screen and
+// the bottom bar. LayerCredit is the list's scrolling content.
+#pragma once
+
+#include "engine/ui/ScrollView.h"
+#include "ui/SceneBase.h"
+
+class ScrollBar;
+
+class SceneCredit : public SceneBase, public eng::ScrollViewDelegate {
+public:
+    static eng::Scene* createScene();
+    static SceneCredit* create();
+    bool init() override;
+
+    void LaunchScrollBar(ScrollBar* bar);
+    void scrollViewDidScroll(eng::ScrollView* view) override;
+    void scrollViewDidZoom(eng::ScrollView* view) override;
+
+    void menuCallbackBack(eng::Ref* sender);
+
+    ScrollBar* m_pScrollBar = nullptr;
+};
+
+class LayerCredit : public SceneBase {
+public:
+    static LayerCredit* create();
+    bool init() override;
+
+    eng::Size m_sizeContent;
+    float m_fViewH = 0.0f;  // visible height of the list, set by the screen
+};

@@ -1,0 +1,131 @@
+#include "ui/SceneEtc.h"
+
+#include "app/GameApp.h"
+#include "platform/AppPlatform.h"
+#include "ui/LayoutGrid.h"
+#include "ui/SceneCredit.h"
+#include "ui/ScrollBar.h"
+#include "ui/UiKit.h"
+
+namespace {
+
+const char* const kFont = "fonts/PixelMplus12.fnt";
+const char* const kButtonSound = "sound/strike1.m4a";
+constexpr int kZList = 6;
+constexpr int kZRowLabel = 2;
+constexpr int kZButton = 7;
+constexpr int kRows = 7;
+
+void playButtonSound() {
+    if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
+}
+
+}  // namespace
+
+// ---- SceneEtc --------------------------------------------------------------
+
+eng::Scene* SceneEtc::createScene() { return createSceneHolding<SceneEtc>(); }
+
+SceneEtc* SceneEtc::create() { return createInitialised<SceneEtc>(); }
+
+bool SceneEtc::init() {
+    if (!SceneBase::init()) return false;
+    initMap();
+    initButton();
+
+    const eng::Size win = menuWinSize();
+    const float bottom = getGlidSize(win.width, 7) + 5.0f + 2.0f;
+    const float viewH = win.height - 100.0f - bottom;
+    eng::ScrollView* view = eng::ScrollView::create(eng::Size(win.width, viewH));
+    view->setDirection(eng::ScrollView::Direction::Vertical);
+    view->setBounceable(true);
+    view->setPosition(eng::Vec2(0, bottom));
+    view->setDelegate(this);
+    addChild(view, kZList);
+
+    LayerEtc* content = LayerEtc::create();
+    view->setContainer(content);
+    view->setContentOffset(eng::Vec2(0, -(content->getContentSize().height - viewH)), false);
+    LaunchScrollBar(ScrollBar::create(view, ScrollBar::kTypeVertical));
+    return true;
+}
+
+void SceneEtc::LaunchScrollBar(ScrollBar* bar) {
+    m_pScrollBar = bar;
+    if (m_pScrollBar) m_pScrollBar->Refresh();
+}
+
+void SceneEtc::scrollViewDidScroll(eng::ScrollView*) {
+    if (m_pScrollBar) m_pScrollBar->Refresh();
+}
+
+void SceneEtc::scrollViewDidZoom(eng::ScrollView*) {}
+
+// ---- LayerEtc --------------------------------------------------------------
+
+LayerEtc* LayerEtc::create() { return createInitialised<LayerEtc>(); }
+
+bool LayerEtc::init() {
+    if (!SceneBase::init()) return false;
+    const float w = menuWinSize().width;
+    const float rowH = (w - 5.0f) / 7.2f;
+    // Rows are placed against a content of seven rows; the content then
+    // shrinks to six rows without moving them.
+    m_sizeContent = eng::Size(w, rowH * kRows);
+    setContentSize(m_sizeContent);
+    const auto rowY = [&](int n) { return m_sizeContent.height - getGlidPos2(w, kRows, n) + 2.0f; };
+    const auto addEmptyRow = [&](int n, float scale) {
+        eng::Label* label = createLabel(kFont, "", eng::TextHAlignment::Center, 0, eng::Vec2(0, 0));
+        label->setScale(scale * menuScale());
+        label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        label->setPosition(eng::Vec2(w / 2.0f, rowY(n)));
+        addChild(label, kZRowLabel);
+    };
+
+    int n = 0;
+    addEmptyRow(n++, 2.0f);
+
+    const eng::Size buttonSize(w * 4.0f / 5.0f, rowH - 5.0f);
+    struct Row {
+        const char* ja;
+        const char* en;
+        void (LayerEtc::*handler)(eng::Ref*);
+    };
+    const Row rows[] = {
+        {"シェア", "SHARE", &LayerEtc::menuCallbackShare},
+        {"他のアプリ", "MORE APP", &LayerEtc::menuCallbackMoreApp},
+        {"評価する", "RATE", &LayerEtc::menuCallbackRate},
+        {"クレジット", "CREDIT", &LayerEtc::menuCallbackCredit},
+    };
+    for (const Row& row : rows) {
+        const auto handler = row.handler;
+        createButton(textOfLanguage(row.ja, row.en), eng::Vec2(getGlidPos2(w, 1, 0), rowY(n)), buttonSize, this,
+                     [this, handler](eng::Ref* sender) { (this->*handler)(sender); }, kZButton);
+        ++n;
+    }
+
+    addEmptyRow(n++, 3.0f);
+    m_sizeContent = eng::Size(w, rowH * 6.0f);
+    setContentSize(m_sizeContent);
+    return true;
+}
+
+void LayerEtc::menuCallbackShare(eng::Ref*) {
+    playButtonSound();
+    AppPlatform::sclShare(nullptr, false);
+}
+
+void LayerEtc::menuCallbackMoreApp(eng::Ref*) {
+    playButtonSound();
+    AppPlatform::jumpUrlAllApp();
+}
+
+void LayerEtc::menuCallbackRate(eng::Ref*) {
+    playButtonSound();
+    AppPlatform::jumpUrlReview();
+}
+
+void LayerEtc::menuCallbackCredit(eng::Ref*) {
+    playButtonSound();
+    changeSceneFade(SceneCredit::createScene());
+}

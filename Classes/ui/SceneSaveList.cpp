@@ -1,0 +1,51 @@
+#include "ui/SceneSaveList.h"
+
+#include "app/GameApp.h"
+#include "engine/base/Log.h"
+#include "store/SaveSlots.h"
+#include "ui/SceneTitle.h"
+#include "ui/ScreenLinks.h"
+#include "ui/ScreenParts.h"
+
+eng::Scene* SceneSaveList::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (SceneSaveList* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+SceneSaveList* SceneSaveList::create() {
+    auto* layer = new SceneSaveList();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool SceneSaveList::init() {
+    if (!eng::Layer::init()) return false;
+    initFrame(scrText("セーブデータ 選択", "DATA SELECT"), true, [this](eng::Ref* sender) { menuCallbackBack(sender); });
+    return true;
+}
+
+ssize_t SceneSaveList::numberOfCellsInTableView(eng::TableView*) {
+    return g_pApp ? static_cast<ssize_t>(g_pApp->m_savList.size()) : 0;
+}
+
+eng::TableViewCell* SceneSaveList::tableCellAtIndex(eng::TableView* table, ssize_t idx) {
+    eng::debugLog("[%s] line[%zd]", "tableCellAtIndex", idx);
+    return rowCell(table, static_cast<long>(idx), false);
+}
+
+void SceneSaveList::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
+    if (!cell) return;
+    savChoose(static_cast<int>(cell->getIdx()));
+    scrFadeTo(linkHomeScene());
+    scrPlayClick();
+}
+
+void SceneSaveList::menuCallbackBack(eng::Ref*) {
+    scrFadeTo(SceneTitle::createScene());
+    scrPlayClick();
+}

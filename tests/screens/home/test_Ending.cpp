@@ -1,0 +1,101 @@
+// The ending: entered past the last normal stage, the credits roll, the
+// closing words rise and stop in their places, the buttons jump in, and
+// HOME is the only way out.
+#include <gtest/gtest.h>
+
+#include <list>
+
+#include "HomeHarness.h"
+#include "app/GameApp.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "platform/AppPlatform.h"
+#include "stages/StageCatalogue.h"
+#include "tests/platform/FakeBridge.h"
+#include "ui/Credits.h"
+#include "ui/SceneEnding.h"
+
+namespace {
+
+size_t rollingLines() {
+    std::list<std::string> lines;
+    setCredit(lines);
+    return lines.size() + 6;  // "CREDIT", 2 + 2 empty lines, the build line
+}
+
+eng::Label* onlyLabel(HomeHarness& h, const char* text) {
+    const std::vector<eng::Label*> found = HomeHarness::labels(h.mainLayer(), text);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+TEST(Ending, FollowsTheLastNormalStage) {
+    HomeHarness h;
+    h.app().m_stgNo = 14;
+    changeSceneGame(15);
+    h.settle();
+    EXPECT_EQ(h.screenName(), "SceneEnding");
+    EXPECT_EQ(h.value("ALLCLEA"), "1");
+    EXPECT_EQ(h.app().m_stgNo, 1);
+}
+
+TEST(Ending, CreditsRollThenTheClosingWordsStopAndTheButtonsJumpIn) {
+    HomeHarness h;
+    h.show(SceneEnding::createScene());
+    EXPECT_EQ(h.app().m_ssBgm, "sound/SHT_A05.m4a");
+    const size_t n = rollingLines();
+    eng::Label* thankYou = onlyLabel(h, "THANK YOU");
+    eng::Label* forLabel = onlyLabel(h, "FOR");
+    eng::Label* playing = onlyLabel(h, "PLAYING!!");
+    ASSERT_TRUE(thankYou && forLabel && playing);
+    ASSERT_NE(onlyLabel(h, "CREDIT"), nullptr);
+
+    // The first line starts at once; the last one half a second per line later.
+    h.seconds(0.5);
+    EXPECT_GT(onlyLabel(h, "CREDIT")->getPositionY(), -90.0f);
+
+    const double start = (n + 25) * 0.5;  // "THANK YOU" leaves the bottom edge
+    h.seconds(start - 0.5 - 1.0 / 60);
+    EXPECT_NEAR(thankYou->getPositionY(), -96.0f, 0.01f);
+    std::vector<eng::MenuItem*> items;
+    HomeHarness::collect(h.mainLayer(), items);
+    EXPECT_TRUE(items.empty());
+
+    h.seconds(768.0 / 60.0 + 2.0 / 60);  // its rise of 768 points, and a frame
+    EXPECT_NEAR(thankYou->getPositionY(), 672.0f, 0.01f);
+    EXPECT_NEAR(forLabel->getPositionY(), 672.0f - 60.0f, 1.5f);
+    EXPECT_NEAR(playing->getPositionY(), 672.0f - 120.0f, 1.5f);
+    EXPECT_EQ(forLabel->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(playing->getNumberOfRunningActions(), 0u);
+    // The rolling credits are gone by now.
+    EXPECT_EQ(onlyLabel(h, "CREDIT"), nullptr);
+
+    HomeHarness::collect(h.mainLayer(), items);
+    ASSERT_EQ(items.size(), 3u);
+    h.seconds(1.2 + 0.5 + 0.1);
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_FLOAT_EQ(items[i]->getPositionY(), 110.0f) << i;
+        EXPECT_FLOAT_EQ(items[i]->getPositionX(), 640.0f * (2 * i + 1) / 6.0f) << i;
+    }
+    EXPECT_EQ(HomeHarness::itemText(*items[2]), "MORE\r\nAPPS");
+
+    // The back key does nothing here.
+    h.host().keyRelease(eng::KeyCode::Back);
+    EXPECT_FALSE(h.host().quitRequested());
+
+    FakeBridge bridge;
+    h.usePlatform(&bridge);
+    h.tap(h.button("RATE"));
+    h.tap(h.button("MORE\r\nAPPS"));
+    EXPECT_EQ(h.played("sound/strike1.m4a"), 0u);
+    h.tap(h.button("HOME"));
+    h.restorePlatform();
+    ASSERT_GE(bridge.calls.size(), 3u);
+    EXPECT_EQ(bridge.calls[0], "jumpUrl(" + AppPlatform::getReviewUrl() + ")");
+    EXPECT_EQ(bridge.calls[1], "jumpUrl(" + AppPlatform::getAllAppUrl() + ")");
+    EXPECT_EQ(bridge.calls[2], "showAdInterstitial");
+    EXPECT_EQ(h.played("sound/strike1.m4a"), 1u);
+    EXPECT_EQ(h.screenName(), "SceneHome");
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The login bonus: the plain rule over pairs of date texts, and the home
+// screen granting it end to end (coins, commit, message, the flying coin).
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "HomeHarness.h"
+#include "app/GameApp.h"
+#include "engine/scene/Label.h"
+#include "platform/AppPlatform.h"
+#include "stages/LoginBonus.h"
+#include "stages/SceneHome.h"
+#include "store/SaveSlots.h"
+#include "tests/platform/FakeBridge.h"
+
+namespace {
+
+using Kind = LoginBonusDecision::Kind;
+
+struct RuleCase {
+    const char* name;
+    const char* now;
+    const char* last;
+    Kind kind;
+    unsigned long days;
+};
+
+class LoginBonusRule : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(LoginBonusRule, DecidesFromTheTwoDates) {
+    const RuleCase& c = GetParam();
+    const LoginBonusDecision d = decideLoginBonus(c.now, c.last);
+    EXPECT_EQ(d.kind, c.kind);
+    EXPECT_EQ(d.days, c.days);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginBonusRule,
+    testing::Values(
+        RuleCase{"ThreeDays", "20150324080000", "20150321093015", Kind::Grant, 3},
+        RuleCase{"AcrossALeapDay", "20160301000000", "20160228235959", Kind::Grant, 2},
+        RuleCase{"AcrossAYear", "20160101000000", "20151231000000", Kind::Grant, 1},
+        RuleCase{"StoredDateOnly", "20150322000000", "20150321", Kind::Grant, 1},
+        RuleCase{"SameDayLater", "20150321235959", "20150321093015", Kind::NoChange, 0},
+        RuleCase{"ClockSetBack", "20150320120000", "20150321093015", Kind::NoChange, 0},
+        RuleCase{"FirstVisit", "20150321093015", "", Kind::FirstVisit, 0},
+        RuleCase{"ShortStoredText", "20150321093015", "2015032", Kind::FirstVisit, 0},
+        RuleCase{"StoredNotADate", "20150321093015", "abcdefghijklmn", Kind::Damaged, 0},
+        RuleCase{"StoredImpossibleDay", "20150321093015", "20150230000000", Kind::Damaged, 0},
+        RuleCase{"StoredYearZero", "20150321093015", "00000101000000", Kind::Damaged, 0},
+        RuleCase{"NoDateNow", "", "20150321093015", Kind::NoDate, 0},
+        RuleCase{"ShortNow", "2015", "20150321093015", Kind::NoDate, 0},
+        RuleCase{"ImpossibleNow", "20151399000000", "20150321093015", Kind::NoDate, 0},
+        RuleCase{"NeitherDate", "", "", Kind::NoDate, 0}),
+    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+TEST(LoginBonusCoins, FiftyADayAndNoWrap) {
+    EXPECT_EQ(loginBonusCoins(1), 50u);
+    EXPECT_EQ(loginBonusCoins(3), 150u);
+    EXPECT_EQ(loginBonusCoins(100000000ul), std::numeric_limits<uint32_t>::max());
+    EXPECT_EQ(loginBonusCoins(std::numeric_limits<unsigned long>::max()), std::numeric_limits<uint32_t>::max());
+}
+
+// ---- The home screen -------------------------------------------------------
+
+const char* const kCoinSound = "sound/se_coinget_1.m4a";
+
+std::string coinCounter(HomeHarness& h) {
+    auto* home = dynamic_cast<SceneHome*>(h.mainLayer());
+    return home && home->m_pLblCoin ? home->m_pLblCoin->getString() : "?";
+}
+
+TEST(HomeLoginBonus, FirstVisitRecordsTheDateAndSavesTheSlot) {
+    HomeHarness h("en", "20150321093015");
+    h.show(SceneHome::createScene());
+    EXPECT_EQ(h.value("LOGINBONUS"), "20150321093015");
+    EXPECT_NE(h.stored("SAV_000").find("20150321093015"), std::string::npos);
+    EXPECT_EQ(h.value("COIN"), "");
+    EXPECT_EQ(h.log().countContaining("[初回プレイ]"), 1u);
+    h.seconds(4);
+    EXPECT_EQ(h.played(kCoinSound), 0u);
+    EXPECT_EQ(coinCounter(h), "        0G");
+}
+
+TEST(HomeLoginBonus, SameDayAgainGivesNothing) {
+    HomeHarness h("en", "20150321093015");
+    h.show(SceneHome::createScene());
+    h.host().setDate("20150321230000");
+    h.show(SceneHome::createScene());
+    h.seconds(4);
+    EXPECT_EQ(h.value("LOGINBONUS"), "20150321093015");
+    EXPECT_EQ(h.value("COIN"), "");
+    EXPECT_EQ(h.played(kCoinSound), 0u);
+}
+
+TEST(HomeLoginBonus, DaysLaterGrantsCommitsAndFliesTheCoin) {
+    HomeHarness h("en", "20150324080000");
+    h.setValue("COIN", "1234");
+    h.setValue("LOGINBONUS", "20150321093015");
+    h.show(SceneHome::createScene());
+
+    // Credited and committed at once; the counter waits for the coin.
+    EXPECT_EQ(h.value("COIN"), "1384");
+    EXPECT_EQ(h.value("LOGINBONUS"), "20150324080000");
+    EXPECT_EQ(h.app().m_curSav->CN, "1384");
+    EXPECT_NE(h.stored("SAV_000").find("20150324080000"), std::string::npos);
+    EXPECT_EQ(coinCounter(h), "     1234G");
+    EXPECT_EQ(HomeHarness::labels(h.mainLayer(), "Login Bonus!”\n150 Coin Get!").size(), 1u);
+    EXPECT_EQ(h.log().countContaining("diff [3]"), 1u);
+
+    h.seconds(1.4);  // slid in and resting: the coin has not left yet
+    EXPECT_EQ(h.played(kCoinSound), 0u);
+    h.seconds(0.2);
+    EXPECT_EQ(h.played(kCoinSound), 1u);
+    EXPECT_EQ(coinCounter(h), "     1234G");
+    h.seconds(2.0);
+    EXPECT_EQ(coinCounter(h), "     1384G");
+}
+
+TEST(HomeLoginBonus, JapaneseMessage) {
+    HomeHarness h("ja", "20160301000000");
+    h.setValue("LOGINBONUS", "20160228120000");
+    h.show(SceneHome::createScene());
+    EXPECT_EQ(h.value("COIN"), "100");
+    EXPECT_EQ(HomeHarness::labels(h.mainLayer(), "ログインボーナス”\n100コインを獲得!").size(), 1u);
+}
+
+TEST(HomeLoginBonus, BalanceStopsAtTheLargestValue) {
+    HomeHarness h("en", "20150421000000");
+    h.setValue("COIN", "4294967000");
+    h.setValue("LOGINBONUS", "20150322000000");  // 30 days: 1500 coins
+    h.show(SceneHome::createScene());
+    EXPECT_EQ(h.value("COIN"), "4294967295");
+}
+
+TEST(HomeLoginBonus, DamagedRecordRestartsFromTodayWithoutCoins) {
+    HomeHarness h("en", "20150324080000");
+    h.setValue("LOGINBONUS", "2015XX21093015");
+    h.show(SceneHome::createScene());
+    EXPECT_EQ(h.value("COIN"), "");
+    EXPECT_EQ(h.value("LOGINBONUS"), "20150324080000");
+    EXPECT_NE(h.stored("SAV_000").find("20150324080000"), std::string::npos);
+}
+
+TEST(HomeLoginBonus, NoDateFromThePlatformKeepsTheRecord) {
+    HomeHarness h("en", "20150324080000");
+    h.setValue("LOGINBONUS", "20150321093015");
+    FakeBridge noDate;
+    noDate.hasDate = false;
+    h.usePlatform(&noDate);
+    h.show(SceneHome::createScene());
+    h.restorePlatform();
+    EXPECT_EQ(h.value("LOGINBONUS"), "20150321093015");
+    EXPECT_EQ(h.value("COIN"), "");
+
+    // The days still count once a date is there again.
+    h.show(SceneHome::createScene());
+    EXPECT_EQ(h.value("COIN"), "150");
+}
+
+}  // namespace
