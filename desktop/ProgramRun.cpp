@@ -2,19 +2,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
-#include <fstream>
-#include <iostream>
-#include <memory>
 
 #include "desktop/Options.h"
+#include "desktop/ScriptMode.h"
 #include "desktop/WindowLoop.h"
 #include "desktop/gallery/SceneGallery.h"
-#include "desktop/sdl/SdlRenderer.h"
-#include "desktop/driver/ScriptRunner.h"
 #include "desktop/host/GameHost.h"
 #include "engine/base/Log.h"
-#include "engine/platform/ScreenCapture.h"
 #include "engine/scene/Director.h"
 #include "engine/store/DataFolder.h"
 
@@ -57,46 +53,6 @@ GameHostConfig hostConfig(const Options& options) {
     return config;
 }
 
-int runScript(GameHost& host, const Options& options) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
-            std::fprintf(stderr, "peta-relay: cannot read the script %s\n", options.script.c_str());
-            return 2;
-        }
-        in = &file;
-    }
-    // Screenshots are drawn offscreen on demand: no display is needed.
-    std::unique_ptr<desktop::SdlRenderer> offscreen;
-    auto shot = [&offscreen](const std::string& path, std::string& reason) {
-        if (!offscreen) offscreen = desktop::SdlRenderer::createOffscreen();
-        if (!offscreen) {
-            reason = "the offscreen renderer could not start";
-            return false;
-        }
-        eng::Director::getInstance()->drawScene(*offscreen);
-        if (offscreen->saveImage(path)) return true;
-        reason = "cannot write " + path;
-        return false;
-    };
-    // The game's own screen captures (the share picture) use the same renderer.
-    eng::setScreenCapturer([&shot](const std::string& path) {
-        std::string reason;
-        return shot(path, reason);
-    });
-    ScriptRunner runner(host, std::cout, shot);
-    const bool ok = runner.run(*in);
-    eng::setScreenCapturer(nullptr);
-    if (!ok) {
-        std::fprintf(stderr, "peta-relay: %s:%d: %s\n", options.script.c_str(), runner.error().line,
-                     runner.error().message.c_str());
-        return 2;
-    }
-    return 0;
-}
-
 }  // namespace
 
 int runProgram(const Options& options) {
@@ -107,7 +63,7 @@ int runProgram(const Options& options) {
     GameHost host(hostConfig(options));
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
-    if (!options.script.empty()) return runScript(host, options);
+    if (!options.script.empty()) return runScript(host, options, nullptr);
     // Headless without a script: run the game's clock until interrupted.
     std::fprintf(stderr, "peta-relay: running headless; stop with Ctrl+C\n");
     for (;;) {

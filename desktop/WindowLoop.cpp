@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "desktop/Options.h"
+#include "desktop/ScriptMode.h"
 #include "desktop/gallery/SceneGallery.h"
 #include "desktop/host/GameHost.h"
 #include "desktop/sdl/SdlAudioPlayer.h"
@@ -40,6 +41,19 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     });
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
+    if (!options.script.empty()) {
+        // A script keeps its own clock; the window shows every frame of it.
+        host.setFrameListener([&renderer] {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+            }
+            eng::Director::getInstance()->drawScene(renderer);
+            renderer.present();
+        });
+        const int code = runScript(host, options, &renderer);
+        eng::setScreenCapturer(nullptr);
+        return code;
+    }
 
     int width = 0;
     int height = 0;

@@ -12,6 +12,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ bool tapReaches(const eng::MenuItem& item) {
     return menu->getItemForTouch(eng::Vec2(box.getMidX(), box.getMidY())) == &item;
 }
 
+bool tapReaches(const eng::ControlButton& button) {
+    if (!button.isEnabled() || !button.isVisibleInTree() || !button.isRunning()) return false;
+    const eng::Rect box = button.getWorldBoundingBox();
+    return button.isTouchInside(eng::Vec2(box.getMidX(), box.getMidY()));
+}
+
 void writeNode(JsonWriter& json, eng::Node& node) {
     const eng::Rect box = node.getWorldBoundingBox();
     json.beginObject();
@@ -51,11 +58,13 @@ void writeNode(JsonWriter& json, eng::Node& node) {
     json.key("w").value(static_cast<double>(box.size.width));
     json.key("h").value(static_cast<double>(box.size.height));
     if (auto* label = dynamic_cast<eng::Label*>(&node)) json.key("text").value(label->getString());
+    if (auto* control = dynamic_cast<eng::ControlButton*>(&node)) json.key("text").value(control->getTitleString());
     if (auto* sprite = dynamic_cast<eng::Sprite*>(&node)) json.key("frame").value(sprite->getSpriteFrameName());
     json.key("tag").value(node.getTag());
     json.key("z").value(node.getLocalZOrder());
     auto* item = dynamic_cast<eng::MenuItem*>(&node);
-    json.key("touch").value(item != nullptr && tapReaches(*item));
+    auto* button = dynamic_cast<eng::ControlButton*>(&node);
+    json.key("touch").value((item != nullptr && tapReaches(*item)) || (button != nullptr && tapReaches(*button)));
     json.endObject();
 }
 

@@ -59,6 +59,7 @@ void GameHost::launch() { app_->applicationDidFinishLaunching(); }
 void GameHost::advanceFrame() {
     eng::Director::getInstance()->mainLoop(static_cast<float>(kFrameSeconds));
     eng::processScreenCaptures();
+    if (frameListener_) frameListener_();
 }
 
 void GameHost::advanceFrames(int count) {

@@ -5,6 +5,7 @@
 // end-to-end tests drive the same code. Nothing here needs a display.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,8 @@ public:
 
     // One frame of exactly 1/60 s.
     void advanceFrame();
+    // Called after every frame (a window shows each frame of a script).
+    void setFrameListener(std::function<void()> listener) { frameListener_ = std::move(listener); }
     void advanceFrames(int count);
     // Whole frames covering `seconds` (rounded to the nearest frame).
     void advanceSeconds(double seconds);
@@ -75,4 +78,5 @@ private:
     std::unique_ptr<AppPlatformDesktop> platform_;
     std::unique_ptr<DesktopCommands> commands_;
     std::unique_ptr<GameApp> app_;
+    std::function<void()> frameListener_;
 };

@@ -1,0 +1,59 @@
+#include "desktop/ScriptMode.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "desktop/Options.h"
+#include "desktop/driver/ScriptRunner.h"
+#include "desktop/host/GameHost.h"
+#include "desktop/sdl/SdlRenderer.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/scene/Director.h"
+
+int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            std::fprintf(stderr, "peta-relay: cannot read the script %s\n", options.script.c_str());
+            return 2;
+        }
+        in = &file;
+    }
+    // Screenshots come from the window when there is one, otherwise they are
+    // drawn offscreen on demand, with no display needed.
+    std::unique_ptr<desktop::SdlRenderer> offscreen;
+    auto shot = [&offscreen, window](const std::string& path, std::string& reason) {
+        desktop::SdlRenderer* target = window;
+        if (!target) {
+            if (!offscreen) offscreen = desktop::SdlRenderer::createOffscreen();
+            target = offscreen.get();
+        }
+        if (!target) {
+            reason = "the offscreen renderer could not start";
+            return false;
+        }
+        eng::Director::getInstance()->drawScene(*target);
+        if (target->saveImage(path)) return true;
+        reason = "cannot write " + path;
+        return false;
+    };
+    // The game's own screen captures (the share picture) use the same renderer.
+    eng::setScreenCapturer([&shot](const std::string& path) {
+        std::string reason;
+        return shot(path, reason);
+    });
+    ScriptRunner runner(host, std::cout, shot);
+    const bool ok = runner.run(*in);
+    eng::setScreenCapturer(nullptr);
+    if (!ok) {
+        std::fprintf(stderr, "peta-relay: %s:%d: %s\n", options.script.c_str(), runner.error().line,
+                     runner.error().message.c_str());
+        return 2;
+    }
+    return 0;
+}
+

@@ -1,0 +1,14 @@
+// Runs a driver script against the hosted game and reports the first line
+// that could not run. Screenshots come from the window when one is given,
+// otherwise from an offscreen renderer made on demand.
+#pragma once
+
+class GameHost;
+struct Options;
+
+namespace desktop {
+class SdlRenderer;
+}
+
+// Returns the exit code: 0 when every command ran, 2 on a script error.
+int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window);
