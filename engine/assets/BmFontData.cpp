@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PathText.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -92,21 +93,6 @@ private:
     const std::vector<Field>& m_fields;
     int m_line;
 };
-
-std::string joinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty() || (!name.empty() && name[0] == '/')) {
-        return name;
-    }
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-std::string parentFolder(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return "";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool parseFont(const std::string& text, const std::string& baseDir, BmFontData& font, std::string& error) {
     bool haveCommon = false;

@@ -5,24 +5,10 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/assets/PathText.h"
+
 namespace eng {
 namespace {
-
-bool isAbsolute(const std::string& name) {
-    return !name.empty() && name[0] == '/';
-}
-
-// Plain textual join: "a/" + "b" and "a" + "b" both give "a/b"; an empty
-// folder means the working folder, so the name is used as it is.
-std::string joinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty()) {
-        return name;
-    }
-    if (folder.back() == '/') {
-        return folder + name;
-    }
-    return folder + "/" + name;
-}
 
 bool isRegularFile(const std::string& path) {
     std::error_code ec;
@@ -80,7 +66,7 @@ std::vector<std::string> FileUtils::lookupFolders() const {
         folders.push_back(folder);
     };
     for (const std::string& path : m_searchPaths) {
-        addOnce(isAbsolute(path) ? path : joinPath(m_resourceRoot, path));
+        addOnce(isAbsolutePath(path) ? path : joinPath(m_resourceRoot, path));
     }
     addOnce(m_resourceRoot);
     return folders;
@@ -90,7 +76,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) {
         return "";
     }
-    if (isAbsolute(name)) {
+    if (isAbsolutePath(name)) {
         return name;
     }
     for (const std::string& folder : lookupFolders()) {

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Compression.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PathText.h"
 #include "engine/assets/PngInfo.h"
 #include "engine/base/Log.h"
 
@@ -32,21 +33,6 @@ bool fail(LoadError& error, int line, std::string reason) {
         error.reason = std::move(reason);
     }
     return false;
-}
-
-std::string joinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty() || (!name.empty() && name[0] == '/')) {
-        return name;
-    }
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-std::string parentFolder(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return "";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool isSpace(char c) {

@@ -27,6 +27,19 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
 
 EventListenerKeyboard* EventListenerKeyboard::create() { return makeAutoreleased<EventListenerKeyboard>(); }
 
+EventListenerTouchOneByOne* addSwallowingTouchListener(Node* node, std::function<bool(const Vec2&)> began,
+                                                       std::function<void(const Vec2&)> moved,
+                                                       std::function<void(const Vec2&, bool cancelled)> ended) {
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [began](Touch* t, Event*) { return began(t->getLocation()); };
+    listener->onTouchMoved = [moved](Touch* t, Event*) { moved(t->getLocation()); };
+    listener->onTouchEnded = [ended](Touch* t, Event*) { ended(t->getLocation(), false); };
+    listener->onTouchCancelled = [ended](Touch* t, Event*) { ended(t->getLocation(), true); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    return listener;
+}
+
 EventDispatcher::~EventDispatcher() {
     for (auto& entry : touches_) {
         for (auto* l : entry.second.claimed) l->release();

@@ -3,12 +3,21 @@
 // scene fades). Listeners of hidden, paused or off-scene nodes hear nothing.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "engine/input/EventListener.h"
 
 namespace eng {
+
+// Binds a swallowing single-touch listener to `node` at scene-graph priority;
+// the callbacks get the touch's location (design points), and `ended` is told
+// whether the touch was cancelled. Returns the listener (owned by the
+// dispatcher) so the caller can remove it.
+EventListenerTouchOneByOne* addSwallowingTouchListener(Node* node, std::function<bool(const Vec2&)> began,
+                                                       std::function<void(const Vec2&)> moved,
+                                                       std::function<void(const Vec2&, bool cancelled)> ended);
 
 class EventDispatcher {
 public:

@@ -99,13 +99,9 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
 void Menu::onEnter() {
     Layer::onEnter();
     if (listener_) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t->getLocation()); };
-    listener_->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t->getLocation()); };
-    listener_->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t->getLocation(), false); };
-    listener_->onTouchCancelled = [this](Touch* t, Event*) { onTouchEnded(t->getLocation(), true); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_ = addSwallowingTouchListener(
+        this, [this](const Vec2& p) { return onTouchBegan(p); }, [this](const Vec2& p) { onTouchMoved(p); },
+        [this](const Vec2& p, bool cancelled) { onTouchEnded(p, cancelled); });
 }
 
 void Menu::onExit() {
