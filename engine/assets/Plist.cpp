@@ -179,12 +179,14 @@ PlistValue PlistValue::makeArray(Array array) {
     return v;
 }
 
-PlistValue PlistValue::makeString(std::string text) {
+PlistValue PlistValue::makeText(Type type, std::string text) {
     PlistValue v;
-    v.m_type = Type::String;
+    v.m_type = type;
     v.m_text = std::move(text);
     return v;
 }
+
+PlistValue PlistValue::makeString(std::string text) { return makeText(Type::String, std::move(text)); }
 
 PlistValue PlistValue::makeInteger(int64_t value) {
     PlistValue v;
@@ -207,19 +209,9 @@ PlistValue PlistValue::makeBool(bool value) {
     return v;
 }
 
-PlistValue PlistValue::makeDate(std::string text) {
-    PlistValue v;
-    v.m_type = Type::Date;
-    v.m_text = std::move(text);
-    return v;
-}
+PlistValue PlistValue::makeDate(std::string text) { return makeText(Type::Date, std::move(text)); }
 
-PlistValue PlistValue::makeData(std::string base64Text) {
-    PlistValue v;
-    v.m_type = Type::Data;
-    v.m_text = std::move(base64Text);
-    return v;
-}
+PlistValue PlistValue::makeData(std::string base64Text) { return makeText(Type::Data, std::move(base64Text)); }
 
 const PlistValue::Dict& PlistValue::asDict() const {
     static const Dict empty;

@@ -56,6 +56,9 @@ public:
     Array& editArray();
 
 private:
+    // String, Date and Data all keep their text as written.
+    static PlistValue makeText(Type type, std::string text);
+
     Type m_type = Type::None;
     Dict m_dict;
     Array m_array;
