@@ -8,28 +8,13 @@
 #include <vector>
 
 #include "stages/StageDefs.h"
+#include "tests/solver/TextBoard.h"
 #include "tools/solver/PackedState.h"
 #include "tools/solver/Search.h"
 
 namespace {
 
 using namespace solver;
-
-TileLayers layersOf(const std::vector<std::string>& rows) {
-    TileLayers layers;
-    layers.lWidth = 11;
-    layers.lHeight = 11;
-    std::vector<uint32_t> collision, pit;
-    for (const std::string& row : rows) {
-        for (char c : row) {
-            collision.push_back(c == '#' ? 0u : 1u);
-            pit.push_back(c == 'o' ? 17u : 0u);
-        }
-    }
-    layers.setLayer(kLayerCollision, collision);
-    layers.setLayer(kLayerPitfall, pit);
-    return layers;
-}
 
 // A stage of the base kind with goal `goal`.
 StageDef baseStage(PosEx goal) {
