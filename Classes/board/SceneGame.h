@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -180,6 +181,24 @@ public:
 protected:
     // The screen shown over the paused game, at z-order 15.
     virtual eng::Node* createPauseScreen();
+
+    // ---- [RESULT] pieces every stage's presentations share ------------------
+    // Hides the pad and the buttons, stops the music and plays music.
+    void beginResult(const char* music);
+    // The red banner map (at bannerZ) and title over it, sliding in from the right.
+    void addResultBanner(const char* title, int bannerZ);
+    // A result button in column `column` of `columns`, below the bottom edge;
+    // after `delay` it jumps up into place.
+    void addResultButton(const char* text, int columns, int column, float delay,
+                         const std::function<void(eng::Ref*)>& callback);
+    // HOME (to the home screen) in column 0 and STAGE SELECT (onSelect) in
+    // column 1 of `columns`, jumping up after homeDelay and selectDelay.
+    void addHomeAndSelectButtons(int columns, float homeDelay, float selectDelay,
+                                 const std::function<void(eng::Ref*)>& onSelect);
+    // The whole loss presentation: the music, the hero's fall, "GAME OVER",
+    // then HOME, STAGE SELECT (onSelect) and RETRY (onRetry).
+    void presentGameOver(const std::function<void(eng::Ref*)>& onSelect,
+                         const std::function<void(eng::Ref*)>& onRetry);
 
 private:
     // ---- Playing back the step in progress ------------------------------------

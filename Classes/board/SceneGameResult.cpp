@@ -29,6 +29,7 @@
 #include "store/Conversions.h"
 #include "store/SaveSlots.h"
 #include "ui/LayoutGrid.h"
+#include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -55,45 +56,6 @@ bool isJapanese() { return eng::getCurrentLanguage() == eng::LanguageType::Japan
 
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
-const char* homeText() { return isJapanese() ? "ホーム" : "HOME"; }
-const char* selectText() { return isJapanese() ? "ステージ\r\nセレクト" : "STAGE\r\nSELECT"; }
-
-// A result button in column `column` of `columns`, below the screen's bottom
-// edge; after `delay` it jumps up into place.
-void addResultButton(SceneGame& game, const char* text, int columns, int column, float delay,
-                     const std::function<void(eng::Ref*)>& callback) {
-    const eng::Size visible = visibleSize();
-    const float x = getGlidPos(visible.width, columns, column);
-    eng::MenuItem* item =
-        createButton(text, eng::Vec2(x, -0.1f * visible.height), kButtonSize, &game, callback, kZResultButton);
-    if (!item) return;
-    item->runAction(eng::Sequence::create(
-        eng::DelayTime::create(delay),
-        eng::JumpTo::create(kButtonJumpTime, eng::Vec2(x, kButtonY), 0.1f * visible.height, 1)));
-}
-
-// The red banner map and the title over it, both sliding in from the right.
-void addBannerAndTitle(SceneGame& game, const char* title, int bannerZ) {
-    const eng::Size visible = visibleSize();
-    const eng::Vec2 start(1.5f * visible.width, 2.0f * visible.height / 3.0f);
-    const eng::Vec2 end(0.5f * visible.width, 2.0f * visible.height / 3.0f);
-
-    if (eng::TMXTiledMap* banner = eng::TMXTiledMap::create(kBannerMap)) {
-        banner->setScale(2.0f * appScale());
-        banner->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        game.addChild(banner, bannerZ);
-        for (eng::TMXLayer* layer : banner->getLayers()) layer->setAliasTexParameters();
-        banner->setPosition(start);
-        banner->runAction(eng::MoveTo::create(kSlideTime, end));
-    }
-
-    eng::Label* label = createLabel(kFont, title, eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    label->setScale(5.0f * appScale());
-    game.addChild(label, kZTitle);
-    label->setPosition(start);
-    label->runAction(eng::MoveTo::create(kSlideTime, end));
-}
-
 // Adds one to a count kept as decimal text, stopping at the largest value.
 void raiseCount(std::string& text) {
     const int32_t count = ss2l(text);
@@ -113,12 +75,7 @@ void SceneGame::eventComplete() {
 // ---- Win ---------------------------------------------------------------------
 
 void SceneGame::effectComplete() {
-    m_pLayerOverlay->setVisible(false);
-    m_pLayerBtn->setVisible(false);
-    if (g_pApp) {
-        g_pApp->sndStopBGM();
-        g_pApp->sndPlaySnd(kFanfare);
-    }
+    beginResult(kFanfare);
 
     const eng::Size visible = visibleSize();
     if (m_pYB->getNumberOfRunningActions() > 0) m_pYB->stopAllActions();
@@ -127,7 +84,7 @@ void SceneGame::effectComplete() {
         eng::JumpTo::create(0.5f, eng::Vec2(0.5f * visible.width, 0.35f * visible.width), 0.1f * visible.height, 1),
         eng::CallFunc::create([this] { setFacingYB(kDirDown); })));
 
-    addBannerAndTitle(*this, isJapanese() ? "クリア" : "COMPLETE", kZCompleteBanner);
+    addResultBanner(isJapanese() ? "クリア" : "COMPLETE", kZCompleteBanner);
 
     const int32_t lStage = g_pApp ? g_pApp->m_stgNo : 0;
     if (lStage >= 1 && lStage < kStageCatalogueSize) {
@@ -140,36 +97,22 @@ void SceneGame::effectComplete() {
 }
 
 void SceneGame::effectComplete1() {
-    addResultButton(*this, homeText(), 3, 0, 0.6f, [this](eng::Ref* s) { buttonCallbackHome(s); });
-    addResultButton(*this, selectText(), 3, 1, 1.0f, [this](eng::Ref* s) { buttonCallbackSelect(s); });
-    addResultButton(*this, isJapanese() ? "つぎへ" : "NEXT", 3, 2, 1.4f,
-                    [this](eng::Ref* s) { buttonCallbackNext(s); });
+    addHomeAndSelectButtons(3, 0.6f, 1.0f, [this](eng::Ref* s) { buttonCallbackSelect(s); });
+    addResultButton(isJapanese() ? "つぎへ" : "NEXT", 3, 2, 1.4f, [this](eng::Ref* s) { buttonCallbackNext(s); });
 }
 
 void SceneGame::effectComplete2() {
-    addResultButton(*this, "OK", 3, 1, 1.4f, [this](eng::Ref* s) { buttonCallbackNext(s); });
+    addResultButton("OK", 3, 1, 1.4f, [this](eng::Ref* s) { buttonCallbackNext(s); });
 }
 
 void SceneGame::effectComplete3() {
-    addResultButton(*this, homeText(), 2, 0, 1.0f, [this](eng::Ref* s) { buttonCallbackHome(s); });
-    addResultButton(*this, selectText(), 2, 1, 1.4f, [this](eng::Ref* s) { buttonCallbackSelect(s); });
+    addHomeAndSelectButtons(2, 1.0f, 1.4f, [this](eng::Ref* s) { buttonCallbackSelect(s); });
 }
 
 // ---- Loss --------------------------------------------------------------------
 
 void SceneGame::effectGameOver() {
-    m_pLayerOverlay->setVisible(false);
-    m_pLayerBtn->setVisible(false);
-    if (g_pApp) {
-        g_pApp->sndStopBGM();
-        g_pApp->sndPlaySnd(kGameOverMusic);
-    }
-    effectGameOverYB();
-    addBannerAndTitle(*this, "GAME OVER", kZGameOverBanner);
-    addResultButton(*this, homeText(), 3, 0, 0.6f, [this](eng::Ref* s) { buttonCallbackHome(s); });
-    addResultButton(*this, selectText(), 3, 1, 0.7f, [this](eng::Ref* s) { buttonCallbackSelect(s); });
-    addResultButton(*this, isJapanese() ? "リトライ" : "RETRY", 3, 2, 0.8f,
-                    [this](eng::Ref* s) { buttonCallbackRetry(s); });
+    presentGameOver([this](eng::Ref* s) { buttonCallbackSelect(s); }, [this](eng::Ref* s) { buttonCallbackRetry(s); });
 }
 
 void SceneGame::effectGameOverYB() {
@@ -186,17 +129,77 @@ void SceneGame::effectGameOverYB() {
     if (static_cast<int>(100.0f * r) % 2 == 0) AppPlatform::showAdInterStitial();
 }
 
+// ---- Shared pieces of the presentations ------------------------------------------
+
+void SceneGame::beginResult(const char* music) {
+    m_pLayerOverlay->setVisible(false);
+    m_pLayerBtn->setVisible(false);
+    if (g_pApp) {
+        g_pApp->sndStopBGM();
+        g_pApp->sndPlaySnd(music);
+    }
+}
+
+void SceneGame::addResultBanner(const char* title, int bannerZ) {
+    const eng::Size visible = visibleSize();
+    const eng::Vec2 start(1.5f * visible.width, 2.0f * visible.height / 3.0f);
+    const eng::Vec2 end(0.5f * visible.width, 2.0f * visible.height / 3.0f);
+
+    if (eng::TMXTiledMap* banner = eng::TMXTiledMap::create(kBannerMap)) {
+        banner->setScale(2.0f * appScale());
+        banner->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        addChild(banner, bannerZ);
+        for (eng::TMXLayer* layer : banner->getLayers()) layer->setAliasTexParameters();
+        banner->setPosition(start);
+        banner->runAction(eng::MoveTo::create(kSlideTime, end));
+    }
+
+    eng::Label* label = createLabel(kFont, title, eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
+    label->setScale(5.0f * appScale());
+    addChild(label, kZTitle);
+    label->setPosition(start);
+    label->runAction(eng::MoveTo::create(kSlideTime, end));
+}
+
+void SceneGame::addResultButton(const char* text, int columns, int column, float delay,
+                                const std::function<void(eng::Ref*)>& callback) {
+    const eng::Size visible = visibleSize();
+    const float x = getGlidPos(visible.width, columns, column);
+    eng::MenuItem* item =
+        createButton(text, eng::Vec2(x, -0.1f * visible.height), kButtonSize, this, callback, kZResultButton);
+    if (!item) return;
+    item->runAction(eng::Sequence::create(
+        eng::DelayTime::create(delay),
+        eng::JumpTo::create(kButtonJumpTime, eng::Vec2(x, kButtonY), 0.1f * visible.height, 1)));
+}
+
+void SceneGame::addHomeAndSelectButtons(int columns, float homeDelay, float selectDelay,
+                                        const std::function<void(eng::Ref*)>& onSelect) {
+    addResultButton(isJapanese() ? "ホーム" : "HOME", columns, 0, homeDelay,
+                    [this](eng::Ref* s) { SceneGame::buttonCallbackHome(s); });
+    addResultButton(isJapanese() ? "ステージ\r\nセレクト" : "STAGE\r\nSELECT", columns, 1, selectDelay, onSelect);
+}
+
+void SceneGame::presentGameOver(const std::function<void(eng::Ref*)>& onSelect,
+                                const std::function<void(eng::Ref*)>& onRetry) {
+    beginResult(kGameOverMusic);
+    effectGameOverYB();
+    addResultBanner("GAME OVER", kZGameOverBanner);
+    addHomeAndSelectButtons(3, 0.6f, 0.7f, onSelect);
+    addResultButton(isJapanese() ? "リトライ" : "RETRY", 3, 2, 0.8f, onRetry);
+}
+
 // ---- Result buttons ------------------------------------------------------------
 
 void SceneGame::buttonCallbackHome(eng::Ref*) {
     savCommit();
-    replaceSceneFade(createHomeScene());
+    scrFadeTo(createHomeScene());
     if (g_pApp) g_pApp->sndPlaySnd(kClickSound);
 }
 
 void SceneGame::buttonCallbackSelect(eng::Ref*) {
     savCommit();
-    replaceSceneFade(createStageSelectScene());
+    scrFadeTo(createStageSelectScene());
     if (g_pApp) g_pApp->sndPlaySnd(kClickSound);
 }
 

@@ -21,7 +21,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/TmxTiledMap.h"
 #include "platform/AppPlatform.h"
 #include "stages/CardLinks.h"
 #include "stages/Js.h"
@@ -32,14 +31,13 @@
 #include "store/SaveSlots.h"
 #include "ui/LayoutGrid.h"
 #include "ui/SceneBase.h"
+#include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 
 namespace {
 
 const char* const kFont = "fonts/PixelMplus12.fnt";
-const char* const kBannerMap = "image/clear_red.tmx";
 const char* const kFanfare = "sound/ME011-090610-fanfare02-wav.m4a";
-const char* const kGameOverMusic = "sound/bgm_gameover_1.m4a";
 const char* const kClickSound = "sound/strike1.m4a";
 const char* const kShareFrame = "etc/Twitter_logo_blue.png";
 const char* const kTitle = "CONGRATULATIONS!";
@@ -47,14 +45,8 @@ const char* const kTitle = "CONGRATULATIONS!";
 constexpr int kZBoardText = 14;
 constexpr int kZShare = 7;
 constexpr int kZShareLogo = 9;
-constexpr int kZResultButton = 7;
-constexpr int kZGameOverBanner = 13;
-constexpr int kZTitle = 14;
 
 constexpr float kTitleTime = 2.0f;  // the whole title's letters start within this
-constexpr float kButtonJumpTime = 0.5f;
-constexpr float kButtonY = 110.0f;
-const eng::Size kButtonSize(200, 150);
 const eng::Size kShareSize(88, 88);
 const eng::Color3B kYellow(255, 255, 0);
 
@@ -64,25 +56,8 @@ bool isJapanese() { return eng::getCurrentLanguage() == eng::LanguageType::Japan
 
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
-const char* homeText() { return isJapanese() ? "ホーム" : "HOME"; }
-const char* selectText() { return isJapanese() ? "ステージ\r\nセレクト" : "STAGE\r\nSELECT"; }
-
 void playSound(const char* file) {
     if (g_pApp) g_pApp->sndPlaySnd(file);
-}
-
-// A result button in column `column` of `columns`, below the bottom edge;
-// after `delay` it jumps up into place.
-void addResultButton(SceneGame& game, const char* text, int columns, int column, float delay,
-                     const std::function<void(eng::Ref*)>& callback) {
-    const eng::Size visible = visibleSize();
-    const float x = getGlidPos(visible.width, columns, column);
-    eng::MenuItem* item =
-        createButton(text, eng::Vec2(x, -0.1f * visible.height), kButtonSize, &game, callback, kZResultButton);
-    if (!item) return;
-    item->runAction(eng::Sequence::create(
-        eng::DelayTime::create(delay),
-        eng::JumpTo::create(kButtonJumpTime, eng::Vec2(x, kButtonY), 0.1f * visible.height, 1)));
 }
 
 }  // namespace
@@ -118,12 +93,7 @@ void SceneGameJs::eventComplete() {
 // ---- Win ---------------------------------------------------------------------
 
 void SceneGameJs::effectComplete() {
-    m_pLayerOverlay->setVisible(false);
-    m_pLayerBtn->setVisible(false);
-    if (g_pApp) {
-        g_pApp->sndStopBGM();
-        g_pApp->sndPlaySnd(kFanfare);
-    }
+    beginResult(kFanfare);
     const eng::Size visible = visibleSize();
     const float scale = appScale();
 
@@ -188,46 +158,17 @@ void SceneGameJs::effectComplete() {
 }
 
 void SceneGameJs::effectComplete1() {
-    addResultButton(*this, homeText(), 2, 0, 0.6f, [this](eng::Ref* s) { SceneGame::buttonCallbackHome(s); });
-    addResultButton(*this, selectText(), 2, 1, 1.0f, [this](eng::Ref* s) { buttonCallbackSelect(s); });
+    addHomeAndSelectButtons(2, 0.6f, 1.0f, [this](eng::Ref* s) { buttonCallbackSelect(s); });
 }
 
 void SceneGameJs::effectComplete2() {
-    addResultButton(*this, "OK", 3, 1, 1.4f, [this](eng::Ref* s) { buttonCallbackOK(s); });
+    addResultButton("OK", 3, 1, 1.4f, [this](eng::Ref* s) { buttonCallbackOK(s); });
 }
 
 // ---- Loss --------------------------------------------------------------------
 
 void SceneGameJs::effectGameOver() {
-    m_pLayerOverlay->setVisible(false);
-    m_pLayerBtn->setVisible(false);
-    if (g_pApp) {
-        g_pApp->sndStopBGM();
-        g_pApp->sndPlaySnd(kGameOverMusic);
-    }
-    effectGameOverYB();
-
-    const eng::Size visible = visibleSize();
-    const eng::Vec2 start(1.5f * visible.width, 2.0f * visible.height / 3.0f);
-    const eng::Vec2 end(0.5f * visible.width, 2.0f * visible.height / 3.0f);
-    if (eng::TMXTiledMap* banner = eng::TMXTiledMap::create(kBannerMap)) {
-        banner->setScale(2.0f * appScale());
-        banner->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        addChild(banner, kZGameOverBanner);
-        for (eng::TMXLayer* layer : banner->getLayers()) layer->setAliasTexParameters();
-        banner->setPosition(start);
-        banner->runAction(eng::MoveTo::create(1.5f, end));
-    }
-    eng::Label* title = createLabel(kFont, "GAME OVER", eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    title->setScale(5.0f * appScale());
-    addChild(title, kZTitle);
-    title->setPosition(start);
-    title->runAction(eng::MoveTo::create(1.5f, end));
-
-    addResultButton(*this, homeText(), 3, 0, 0.6f, [this](eng::Ref* s) { SceneGame::buttonCallbackHome(s); });
-    addResultButton(*this, selectText(), 3, 1, 0.7f, [this](eng::Ref* s) { buttonCallbackSelect(s); });
-    addResultButton(*this, isJapanese() ? "リトライ" : "RETRY", 3, 2, 0.8f,
-                    [this](eng::Ref* s) { buttonCallbackRetry(s); });
+    presentGameOver([this](eng::Ref* s) { buttonCallbackSelect(s); }, [this](eng::Ref* s) { buttonCallbackRetry(s); });
 }
 
 // ---- Handlers ----------------------------------------------------------------
@@ -239,13 +180,13 @@ void SceneGameJs::menuCallbackShare(eng::Ref*) {
 }
 
 void SceneGameJs::buttonCallbackRetry(eng::Ref*) {
-    changeSceneFade(SceneGameJs::createScene());
+    scrFadeTo(SceneGameJs::createScene());
     playSound(kClickSound);
 }
 
 void SceneGameJs::buttonCallbackSelect(eng::Ref*) {
     savCommit();
-    changeSceneFade(SceneStgJs::createScene());
+    scrFadeTo(SceneStgJs::createScene());
     playSound(kClickSound);
 }
 
@@ -256,5 +197,5 @@ void SceneGameJs::buttonCallbackOK(eng::Ref*) {
         count = ul2ss(before < std::numeric_limits<uint32_t>::max() ? before + 1 : before);
         if (!g_pApp->m_dtSav.save()) eng::debugLog("%s: %d: Err m_dtSav.save()", __func__, __LINE__);
     }
-    changeSceneFade(linkCardEndingScene());
+    scrFadeTo(linkCardEndingScene());
 }

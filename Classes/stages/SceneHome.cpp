@@ -18,11 +18,11 @@
 #include "stages/HomeLinks.h"
 #include "stages/LoginBonus.h"
 #include "stages/SceneStgNormal.h"
+#include "stages/StageListParts.h"
 #include "store/Conversions.h"
 #include "store/SaveSlots.h"
 #include "ui/LayoutGrid.h"
-#include "ui/NineSprite.h"
-#include "ui/ScrollBar.h"
+#include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -36,8 +36,6 @@ const char* const kCoinFrame = "item/i_gld.png";
 const char* const kLockFrame = "etc/lock.png";
 
 // Screen z-orders.
-constexpr int kZCounterBox = 1;
-constexpr int kZCounter = 2;
 constexpr int kZList = 6;
 constexpr int kZFlyingCoin = 10;
 constexpr int kZMessage = 14;
@@ -114,68 +112,21 @@ bool SceneHome::init() {
 }
 
 void SceneHome::initCoin() {
-    const eng::Size win = menuWinSize();
-    const eng::Vec2 p(getGlidPos2(win.width, 3, 2), getGlidPos2(win.height - 100.0f, 15, 14));
-
-    if (NineSprite* box = NineSprite::createWithSpriteFrameName("etc/menu_base_0.png", 50, 50)) {
-        box->setContentSize(eng::Size(win.width / 3.0f, win.width / 15.0f));
-        box->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        box->setPosition(p);
-        addChild(box, kZCounterBox);
-    }
-
-    m_posCoin = eng::Vec2(p.x - 85.0f, p.y);
-    eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(kCoinFrame);
-    icon->setPosition(m_posCoin);
-    setNearest(icon);
-    addChild(icon, kZCounter);
-
-    m_pLblCoin = createLabel(kFont, "", eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    m_pLblCoin->setScale(2.0f * menuScale());
-    m_pLblCoin->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
-    m_pLblCoin->setPosition(eng::Vec2(p.x - 65.0f, p.y - 3.0f));
-    m_pLblCoin->setHorizontalAlignment(eng::TextHAlignment::Left);
-    addChild(m_pLblCoin, kZCounter);
+    m_pLblCoin = addCoinPanel(this, &m_posCoin);
     updateCoin();
 }
 
-void SceneHome::updateCoin() {
-    if (!m_pLblCoin) return;
-    DataMgr* sav = slotStore();
-    m_pLblCoin->setString(formatCoinText(sav ? savGetCoin(*sav) : 0));
-}
+void SceneHome::updateCoin() { showCoinBalance(m_pLblCoin); }
 
 void SceneHome::initScroll() {
-    const eng::Size win = menuWinSize();
-    const float bottom = getGlidSize(win.width, 7) + 5.0f + 2.0f;
-    const float viewH = (win.height - 100.0f) - bottom;
-
-    eng::ScrollView* view = eng::ScrollView::create(eng::Size(win.width, viewH));
-    view->setDirection(eng::ScrollView::Direction::Vertical);
-    view->setBounceable(true);
-    view->setPosition(eng::Vec2(0, bottom));
-    view->setDelegate(this);
-    addChild(view, kZList);
+    const float viewH = menuListViewHeight(menuWinSize());
+    eng::ScrollView* view = addMenuListView(this, this, kZList);
 
     LayerHome* content = LayerHome::create();
     content->m_pScene = this;
     content->m_fViewH = viewH;
-    view->setContainer(content);
-    view->setContentOffset(eng::Vec2(0, -(content->getContentSize().height - viewH)), false);
-
-    LaunchScrollBar(ScrollBar::create(view, ScrollBar::kTypeVertical));
+    fillListView(view, content, viewH);
 }
-
-void SceneHome::LaunchScrollBar(ScrollBar* bar) {
-    m_pScrollBar = bar;
-    if (m_pScrollBar) m_pScrollBar->Refresh();
-}
-
-void SceneHome::scrollViewDidScroll(eng::ScrollView*) {
-    if (m_pScrollBar) m_pScrollBar->Refresh();
-}
-
-void SceneHome::scrollViewDidZoom(eng::ScrollView*) {}
 
 void SceneHome::showMsg(const std::string& message) {
     if (m_pLblMsg) return;
@@ -331,7 +282,7 @@ void LayerHome::initChara(int& row) {
 
 void LayerHome::menuCallbackStgNormal(eng::Ref*) {
     if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
-    changeSceneFade(SceneStgNormal::createScene());
+    scrFadeTo(SceneStgNormal::createScene());
 }
 
 void LayerHome::menuCallbackStgJS(eng::Ref*) {
@@ -344,5 +295,5 @@ void LayerHome::menuCallbackStgJS(eng::Ref*) {
         return;
     }
     if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
-    changeSceneFade(linkCardStageList());
+    scrFadeTo(linkCardStageList());
 }

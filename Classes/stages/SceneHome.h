@@ -12,12 +12,10 @@
 #include <string>
 
 #include "engine/scene/Label.h"
-#include "engine/ui/ScrollView.h"
+#include "stages/StageListParts.h"
 #include "ui/SceneBase.h"
 
-class ScrollBar;
-
-class SceneHome : public SceneBase, public eng::ScrollViewDelegate {
+class SceneHome : public SceneBase, public ListScrollBarDelegate {
 public:
     static eng::Scene* createScene();
     static SceneHome* create();
@@ -33,14 +31,9 @@ public:
     // The coin that flies from the message onto the counter.
     void loginBonusEffect2(unsigned long days);
 
-    void LaunchScrollBar(ScrollBar* bar);
-    void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
-
     // Slides a message across the screen; ignored while one is running.
     void showMsg(const std::string& message);
 
-    ScrollBar* m_pScrollBar = nullptr;
     eng::Label* m_pLblCoin = nullptr;
     eng::Vec2 m_posCoin;
     eng::Label* m_pLblMsg = nullptr;

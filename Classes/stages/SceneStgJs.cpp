@@ -9,10 +9,10 @@
 #include "stages/JsMaster.h"
 #include "stages/JsProgress.h"
 #include "stages/SceneGameJs.h"
+#include "stages/StageListParts.h"
 #include "store/SaveSlots.h"
 #include "ui/LayoutGrid.h"
-#include "ui/NineSprite.h"
-#include "ui/ScrollBar.h"
+#include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -22,14 +22,11 @@ const char* const kMenuMusic = "sound/BGM034-070512-nonbirimarutagoya.m4a";
 const char* const kButtonSound = "sound/strike1.m4a";
 const char* const kLockSound = "sound/PocketSound/key3.m4a";
 const char* const kUnlockSound = "sound/PocketSound/doornob2.m4a";
-const char* const kCoinFrame = "item/i_gld.png";
 const char* const kLockFrame = "etc/lock.png";
 const char* const kNewFrame = "etc/new.png";
 
 // Screen z-orders.
 constexpr int kZFrame = 1;
-constexpr int kZCoinBox = 1;
-constexpr int kZCoin = 2;
 constexpr int kZList = 6;
 constexpr int kZGuard = 8;
 constexpr int kZButton = 9;
@@ -50,27 +47,6 @@ void playSound(const char* file) {
 }
 
 DataMgr* slotStore() { return g_pApp ? &g_pApp->m_dtSav : nullptr; }
-
-// Height of the list view between the tab row and the bottom bar.
-float listViewHeight(const eng::Size& win) { return 3.0f * win.height / 4.0f - 40.0f - win.width / 7.2f - 12.0f; }
-
-// An invisible menu item of win size that swallows taps on list buttons
-// scrolled outside the frame.
-void addTapGuard(eng::Node& parent, const eng::Vec2& anchor, const eng::Vec2& pos,
-                 const eng::MenuItem::Callback& callback) {
-    const eng::Size win = menuWinSize();
-    NineSprite* normal = NineSprite::createWithSpriteFrameName("etc/blank.png", 50, 50);
-    NineSprite* pressed = NineSprite::createWithSpriteFrameName("etc/blank.png", 50, 50);
-    if (!normal || !pressed) return;
-    normal->setContentSize(win);
-    pressed->setContentSize(win);
-    eng::MenuItemSprite* item = eng::MenuItemSprite::create(normal, pressed, callback);
-    item->setAnchorPoint(anchor);
-    item->setPosition(pos);
-    eng::Menu* menu = eng::Menu::create(item);
-    menu->setPosition(eng::Vec2(0, 0));
-    parent.addChild(menu, kZGuard);
-}
 
 }  // namespace
 
@@ -104,66 +80,28 @@ void SceneStgJs::initLabel() {
 }
 
 void SceneStgJs::initScroll() {
-    const eng::Size win = menuWinSize();
-    const float bottom = win.width / 7.2f;
-    const float viewH = listViewHeight(win);
-
-    eng::ScrollView* view = eng::ScrollView::create(eng::Size(win.width - 12.0f, viewH));
-    view->setDirection(eng::ScrollView::Direction::Vertical);
-    view->setBounceable(true);
-    view->setPosition(eng::Vec2(6.0f, bottom + 6.0f));
-    view->setDelegate(this);
-    addChild(view, kZList);
+    const float viewH = stageListViewHeight(menuWinSize());
+    eng::ScrollView* view = addStageListView(this, this, kZList);
 
     LayerStgJs* content = LayerStgJs::create();
     if (content) {
         content->m_pScene = this;
         content->m_fViewH = viewH;
-        view->setContainer(content);
-        view->setContentOffset(eng::Vec2(0, -(content->getContentSize().height - viewH)), false);
     }
-    LaunchScrollBar(ScrollBar::create(view, ScrollBar::kTypeVertical));
+    fillListView(view, content, viewH);
 
-    auto dummy = [this](eng::Ref* sender) { menuCallbackDummy(sender); };
-    addTapGuard(*this, eng::Vec2(0, 0), eng::Vec2(0, 3.0f * win.height / 4.0f - 40.0f), dummy);
-    addTapGuard(*this, eng::Vec2(0, 1), eng::Vec2(0, bottom), dummy);
+    addStageListTapGuards(this, [this](eng::Ref* sender) { menuCallbackDummy(sender); }, kZGuard);
 }
 
 void SceneStgJs::initCoin() {
-    const eng::Size win = menuWinSize();
-    const eng::Vec2 p(getGlidPos2(win.width, 3, 2), getGlidPos2(win.height - 100.0f, 15, 14));
-
-    if (NineSprite* box = NineSprite::createWithSpriteFrameName("etc/menu_base_0.png", 50, 50)) {
-        box->setContentSize(eng::Size(win.width / 3.0f, win.width / 15.0f));
-        box->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        box->setPosition(p);
-        addChild(box, kZCoinBox);
-    }
-
-    eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(kCoinFrame);
-    icon->setPosition(eng::Vec2(p.x - 85.0f, p.y));
-    setNearest(icon);
-    addChild(icon, kZCoin);
-
-    m_pLblCoin = createLabel(kFont, "", eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    m_pLblCoin->setScale(2.0f * menuScale());
-    m_pLblCoin->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
-    m_pLblCoin->setPosition(eng::Vec2(p.x - 65.0f, p.y - 3.0f));
-    m_pLblCoin->setHorizontalAlignment(eng::TextHAlignment::Left);
-    addChild(m_pLblCoin, kZCoin);
+    m_pLblCoin = addCoinPanel(this, nullptr);
     showCoin();
 }
 
-void SceneStgJs::showCoin() {
-    if (!m_pLblCoin) return;
-    DataMgr* sav = slotStore();
-    m_pLblCoin->setString(formatCoinText(sav ? savGetCoin(*sav) : 0));
-}
+void SceneStgJs::showCoin() { showCoinBalance(m_pLblCoin); }
 
 void SceneStgJs::initBackButton() {
-    const eng::Size win = menuWinSize();
-    createButton("←", eng::Vec2(0.1f * win.width, 3.0f * win.height / 4.0f), kTopButtonSize, this,
-                 [this](eng::Ref* sender) { menuCallbackBack(sender); }, kZButton);
+    addStageListBackButton(this, [this](eng::Ref* sender) { menuCallbackBack(sender); }, kZButton);
 }
 
 void SceneStgJs::initTabs() {
@@ -192,30 +130,11 @@ void SceneStgJs::initTabs() {
     }
 }
 
-void SceneStgJs::initFrame() {
-    const eng::Size win = menuWinSize();
-    NineSprite* frame = NineSprite::createWithSpriteFrameName("etc/menu_frame.png", 50, 50);
-    if (!frame) return;
-    frame->setContentSize(eng::Size(win.width, 3.0f * win.height / 4.0f - 40.0f - win.width / 7.2f));
-    frame->setAnchorPoint(eng::Vec2(0, 0));
-    frame->setPosition(eng::Vec2(0, win.width / 7.2f));
-    addChild(frame, kZFrame);
-}
-
-void SceneStgJs::LaunchScrollBar(ScrollBar* bar) {
-    m_pScrollBar = bar;
-    if (m_pScrollBar) m_pScrollBar->Refresh();
-}
-
-void SceneStgJs::scrollViewDidScroll(eng::ScrollView*) {
-    if (m_pScrollBar) m_pScrollBar->Refresh();
-}
-
-void SceneStgJs::scrollViewDidZoom(eng::ScrollView*) {}
+void SceneStgJs::initFrame() { addStageListFrame(this, kZFrame); }
 
 void SceneStgJs::changeType() {
     playSound(kButtonSound);
-    changeSceneFade(SceneStgJs::createScene());
+    scrFadeTo(SceneStgJs::createScene());
 }
 
 void SceneStgJs::selectType(const char* type) {
@@ -224,7 +143,7 @@ void SceneStgJs::selectType(const char* type) {
 }
 
 void SceneStgJs::menuCallbackBack(eng::Ref*) {
-    changeSceneFade(linkCardHomeScene());
+    scrFadeTo(linkCardHomeScene());
     playSound(kButtonSound);
 }
 
@@ -345,7 +264,7 @@ void LayerStgJs::menuCallbackStg(eng::Ref* sender) {
 
     playSound(kButtonSound);
     g_pApp->m_stgType = kStageTypeCard;
-    changeSceneFade(SceneGameJs::createScene());
+    scrFadeTo(SceneGameJs::createScene());
 }
 
 void LayerStgJs::saveInfo() {
@@ -360,6 +279,6 @@ bool startCardStageOfGroup(int32_t lIndex) {
     if (lIndex < 0 || static_cast<size_t>(lIndex) >= g_pApp->m_jsList.size()) return false;
     g_pApp->m_stgNo = lIndex;
     g_pApp->m_stgType = kStageTypeCard;
-    changeSceneFade(SceneGameJs::createScene());
+    scrFadeTo(SceneGameJs::createScene());
     return true;
 }

@@ -16,12 +16,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/ScrollView.h"
+#include "stages/StageListParts.h"
 #include "ui/SceneBase.h"
 
-class ScrollBar;
-
-class SceneStgJs : public SceneBase, public eng::ScrollViewDelegate {
+class SceneStgJs : public SceneBase, public ListScrollBarDelegate {
 public:
     static eng::Scene* createScene();
     static SceneStgJs* create();
@@ -33,12 +31,8 @@ public:
     // The balance as "%9luG".
     void showCoin();
     void initScroll();
-    void LaunchScrollBar(ScrollBar* bar);
     // Rebuilds the screen for the group now stored under "TP".
     void changeType();
-
-    void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
 
     void menuCallbackBack(eng::Ref* sender);
     void menuCallbackDummy(eng::Ref* sender);
@@ -47,7 +41,6 @@ public:
     void menuCallbackStgY(eng::Ref* sender);
     void menuCallbackStgD(eng::Ref* sender);
 
-    ScrollBar* m_pScrollBar = nullptr;
     eng::Label* m_pLblCoin = nullptr;
 
 private:

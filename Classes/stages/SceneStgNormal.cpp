@@ -9,11 +9,11 @@
 #include "engine/scene/Sprite.h"
 #include "stages/SceneHome.h"
 #include "stages/StageCatalogue.h"
+#include "stages/StageListParts.h"
 #include "store/Conversions.h"
 #include "store/SaveSlots.h"
 #include "ui/LayoutGrid.h"
-#include "ui/NineSprite.h"
-#include "ui/ScrollBar.h"
+#include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -35,10 +35,6 @@ constexpr int kZMark = 9;
 
 constexpr int kSlotsPerRow = 6;
 const eng::Color3B kBadgeColor(255, 255, 0);
-
-// Height of the bar under the list, and the top edge of the panel.
-float listBottom(float w) { return w / 7.2f; }
-float panelTop(float h) { return 3.0f * h / 4.0f - 40.0f; }
 
 int32_t clearCountOf(int stageNo) {
     if (!g_pApp) return 0;
@@ -74,16 +70,8 @@ bool SceneStgNormal::init() {
     initScroll();
     initButton();
 
-    const eng::Size win = menuWinSize();
-    createButton("←", eng::Vec2(0.1f * win.width, 3.0f * win.height / 4.0f), eng::Size(128, 80), this,
-                 [this](eng::Ref* sender) { menuCallbackBack(sender); }, kZBack);
-
-    if (NineSprite* frame = NineSprite::createWithSpriteFrameName("etc/menu_frame.png", 50, 50)) {
-        frame->setContentSize(eng::Size(win.width, panelTop(win.height) - listBottom(win.width)));
-        frame->setAnchorPoint(eng::Vec2(0, 0));
-        frame->setPosition(eng::Vec2(0, listBottom(win.width)));
-        addChild(frame, kZFrame);
-    }
+    addStageListBackButton(this, [this](eng::Ref* sender) { menuCallbackBack(sender); }, kZBack);
+    addStageListFrame(this, kZFrame);
     if (g_pApp) g_pApp->sndPlayBGM(kMenuMusic, false);
     return true;
 }
@@ -98,58 +86,18 @@ void SceneStgNormal::initLabel() {
 }
 
 void SceneStgNormal::initScroll() {
-    const eng::Size win = menuWinSize();
-    const float bottom = listBottom(win.width);
-    const float viewH = panelTop(win.height) - bottom - 12.0f;
-
-    eng::ScrollView* view = eng::ScrollView::create(eng::Size(win.width - 12.0f, viewH));
-    view->setDirection(eng::ScrollView::Direction::Vertical);
-    view->setBounceable(true);
-    view->setPosition(eng::Vec2(6.0f, bottom + 6.0f));
-    view->setDelegate(this);
-    addChild(view, kZList);
+    const float viewH = stageListViewHeight(menuWinSize());
+    eng::ScrollView* view = addStageListView(this, this, kZList);
 
     LayerStgNormal* content = LayerStgNormal::create();
     content->m_fViewH = viewH;
-    view->setContainer(content);
-    view->setContentOffset(eng::Vec2(0, -(content->getContentSize().height - viewH)), false);
+    fillListView(view, content, viewH);
 
-    LaunchScrollBar(ScrollBar::create(view, ScrollBar::kTypeVertical));
-
-    // Buttons of the list scrolled outside the panel are still in the content;
-    // a transparent item above and one below the panel take those touches.
-    const eng::Size guardSize(win.width, win.height);
-    const auto addGuard = [&](const eng::Vec2& anchor, const eng::Vec2& pos) {
-        NineSprite* normal = NineSprite::createWithSpriteFrameName("etc/blank.png", 50, 50);
-        NineSprite* pressed = NineSprite::createWithSpriteFrameName("etc/blank.png", 50, 50);
-        if (!normal || !pressed) return;
-        normal->setContentSize(guardSize);
-        pressed->setContentSize(guardSize);
-        eng::MenuItemSprite* item =
-            eng::MenuItemSprite::create(normal, pressed, [this](eng::Ref* sender) { menuCallbackDummy(sender); });
-        item->setAnchorPoint(anchor);
-        item->setPosition(pos);
-        eng::Menu* menu = eng::Menu::create(item);
-        menu->setPosition(eng::Vec2(0, 0));
-        addChild(menu, kZGuard);
-    };
-    addGuard(eng::Vec2(0, 0), eng::Vec2(0, panelTop(win.height)));
-    addGuard(eng::Vec2(0, 1), eng::Vec2(0, bottom));
+    addStageListTapGuards(this, [this](eng::Ref* sender) { menuCallbackDummy(sender); }, kZGuard);
 }
-
-void SceneStgNormal::LaunchScrollBar(ScrollBar* bar) {
-    m_pScrollBar = bar;
-    if (m_pScrollBar) m_pScrollBar->Refresh();
-}
-
-void SceneStgNormal::scrollViewDidScroll(eng::ScrollView*) {
-    if (m_pScrollBar) m_pScrollBar->Refresh();
-}
-
-void SceneStgNormal::scrollViewDidZoom(eng::ScrollView*) {}
 
 void SceneStgNormal::menuCallbackBack(eng::Ref*) {
-    changeSceneFade(SceneHome::createScene());
+    scrFadeTo(SceneHome::createScene());
     if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
 }
 

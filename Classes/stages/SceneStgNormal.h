@@ -10,17 +10,15 @@
 
 #include <cstdint>
 
-#include "engine/ui/ScrollView.h"
+#include "stages/StageListParts.h"
 #include "ui/SceneBase.h"
-
-class ScrollBar;
 
 // What a stage button shows, from the clear counts of the stage before it
 // (1 for stage 1) and of the stage itself.
 enum class StgNormalState { Locked, New, Cleared };
 StgNormalState stgNormalState(int32_t prevClearCount, int32_t clearCount);
 
-class SceneStgNormal : public SceneBase, public eng::ScrollViewDelegate {
+class SceneStgNormal : public SceneBase, public ListScrollBarDelegate {
 public:
     static eng::Scene* createScene();
     static SceneStgNormal* create();
@@ -29,15 +27,9 @@ public:
     void initLabel();
     void initScroll();
 
-    void LaunchScrollBar(ScrollBar* bar);
-    void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
-
     void menuCallbackBack(eng::Ref* sender);
     // The tap guards above and below the list: nothing happens.
     void menuCallbackDummy(eng::Ref* sender);
-
-    ScrollBar* m_pScrollBar = nullptr;
 };
 
 class LayerStgNormal : public SceneBase {

@@ -8,6 +8,7 @@
 #include "stages/SceneGameStages.h"
 #include "stages/SceneLinks.h"
 #include "store/Conversions.h"
+#include "ui/ScreenParts.h"
 
 const _StageInfo g_aryStageCatalogue[kStageCatalogueSize] = {
     {startStgFirst1, "stg_f_1"},
@@ -63,5 +64,5 @@ void changeSceneGame(int n) {
         g_pApp->m_stgNo = 1;
         scene = createEndingScene();
     }
-    replaceSceneFade(scene);
+    scrFadeTo(scene);
 }

@@ -28,3 +28,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameJsResult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CardLinks.cpp
 )
+# Stages and progression: what the scrolling menu screens build alike.
+list(APPEND GAME_SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageListParts.cpp)

@@ -4,16 +4,15 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TmxTiledMap.h"
-#include "engine/scene/Transition.h"
 #include "stages/HomeLinks.h"
 #include "stages/SceneHome.h"
 #include "ui/LayoutGrid.h"
 #include "ui/SceneEtc.h"
+#include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 
 namespace {
 
-constexpr float kFadeTime = 0.5f;
 constexpr int kZMap = 1;
 constexpr int kZBar = 9;
 const char* const kBackdropMap = "image/title.tmx";
@@ -27,16 +26,6 @@ void playButtonSound() {
 
 const char* textOfLanguage(const char* ja, const char* en) {
     return eng::getCurrentLanguage() == eng::LanguageType::Japanese ? ja : en;
-}
-
-void changeSceneFade(eng::Scene* scene) {
-    if (!scene) return;
-    eng::Director* director = eng::Director::getInstance();
-    if (!director->getRunningScene()) {
-        director->runWithScene(scene);
-        return;
-    }
-    director->replaceScene(eng::TransitionFade::create(kFadeTime, scene));
 }
 
 eng::Size menuWinSize() { return eng::Director::getInstance()->getVisibleSize(); }
@@ -67,15 +56,15 @@ void SceneBase::initButton() {
 
 void SceneBase::menuCallbackHome(eng::Ref*) {
     playButtonSound();
-    changeSceneFade(SceneHome::createScene());
+    scrFadeTo(SceneHome::createScene());
 }
 
 void SceneBase::menuCallbackEtc(eng::Ref*) {
     playButtonSound();
-    changeSceneFade(SceneEtc::createScene());
+    scrFadeTo(SceneEtc::createScene());
 }
 
 void SceneBase::menuCallbackTitle(eng::Ref*) {
     playButtonSound();
-    changeSceneFade(linkTitleScene());
+    scrFadeTo(linkTitleScene());
 }

@@ -8,6 +8,7 @@
 #include "ui/LayoutGrid.h"
 #include "ui/NineSprite.h"
 #include "ui/SceneEtc.h"
+#include "ui/ScreenParts.h"
 #include "ui/ScrollBar.h"
 #include "ui/UiKit.h"
 
@@ -85,7 +86,7 @@ void SceneCredit::scrollViewDidScroll(eng::ScrollView*) {
 void SceneCredit::scrollViewDidZoom(eng::ScrollView*) {}
 
 void SceneCredit::menuCallbackBack(eng::Ref*) {
-    changeSceneFade(SceneEtc::createScene());
+    scrFadeTo(SceneEtc::createScene());
     if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/Credits.h"
 #include "ui/LayoutGrid.h"
 #include "ui/SceneBase.h"
+#include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -116,7 +117,7 @@ void SceneEnding::showButtons() {
 
 void SceneEnding::menuCallbackHome(eng::Ref*) {
     AppPlatform::showAdInterStitial();
-    changeSceneFade(SceneHome::createScene());
+    scrFadeTo(SceneHome::createScene());
     if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
 }
 

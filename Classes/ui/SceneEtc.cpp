@@ -2,9 +2,10 @@
 
 #include "app/GameApp.h"
 #include "platform/AppPlatform.h"
+#include "stages/StageListParts.h"
 #include "ui/LayoutGrid.h"
 #include "ui/SceneCredit.h"
-#include "ui/ScrollBar.h"
+#include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -33,33 +34,10 @@ bool SceneEtc::init() {
     initMap();
     initButton();
 
-    const eng::Size win = menuWinSize();
-    const float bottom = getGlidSize(win.width, 7) + 5.0f + 2.0f;
-    const float viewH = win.height - 100.0f - bottom;
-    eng::ScrollView* view = eng::ScrollView::create(eng::Size(win.width, viewH));
-    view->setDirection(eng::ScrollView::Direction::Vertical);
-    view->setBounceable(true);
-    view->setPosition(eng::Vec2(0, bottom));
-    view->setDelegate(this);
-    addChild(view, kZList);
-
-    LayerEtc* content = LayerEtc::create();
-    view->setContainer(content);
-    view->setContentOffset(eng::Vec2(0, -(content->getContentSize().height - viewH)), false);
-    LaunchScrollBar(ScrollBar::create(view, ScrollBar::kTypeVertical));
+    eng::ScrollView* view = addMenuListView(this, this, kZList);
+    fillListView(view, LayerEtc::create(), menuListViewHeight(menuWinSize()));
     return true;
 }
-
-void SceneEtc::LaunchScrollBar(ScrollBar* bar) {
-    m_pScrollBar = bar;
-    if (m_pScrollBar) m_pScrollBar->Refresh();
-}
-
-void SceneEtc::scrollViewDidScroll(eng::ScrollView*) {
-    if (m_pScrollBar) m_pScrollBar->Refresh();
-}
-
-void SceneEtc::scrollViewDidZoom(eng::ScrollView*) {}
 
 // ---- LayerEtc --------------------------------------------------------------
 
@@ -127,5 +105,5 @@ void LayerEtc::menuCallbackRate(eng::Ref*) {
 
 void LayerEtc::menuCallbackCredit(eng::Ref*) {
     playButtonSound();
-    changeSceneFade(SceneCredit::createScene());
+    scrFadeTo(SceneCredit::createScene());
 }

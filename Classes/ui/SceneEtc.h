@@ -3,22 +3,14 @@
 // backdrop with the bottom bar. LayerEtc is the list's scrolling content.
 #pragma once
 
-#include "engine/ui/ScrollView.h"
+#include "stages/StageListParts.h"
 #include "ui/SceneBase.h"
 
-class ScrollBar;
-
-class SceneEtc : public SceneBase, public eng::ScrollViewDelegate {
+class SceneEtc : public SceneBase, public ListScrollBarDelegate {
 public:
     static eng::Scene* createScene();
     static SceneEtc* create();
     bool init() override;
-
-    void LaunchScrollBar(ScrollBar* bar);
-    void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
-
-    ScrollBar* m_pScrollBar = nullptr;
 };
 
 class LayerEtc : public SceneBase {

@@ -3,8 +3,6 @@
 #include "app/GameApp.h"
 #include "board/SceneGame.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Label.h"
-#include "platform/AppPlatform.h"
 #include "stages/StageCatalogue.h"
 #include "ui/ScreenLinks.h"
 #include "ui/ScreenParts.h"
@@ -18,42 +16,12 @@ constexpr int32_t kStageTypeCard = 2;
 
 }  // namespace
 
-ScenePause* ScenePause::create() {
-    auto* layer = new ScenePause();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+ScenePause* ScenePause::create() { return createInitialised<ScenePause>(); }
 
-bool ScenePause::init() {
-    if (!eng::Layer::init()) return false;
-    volumeAddShade(this);
-    initLabel();
-    initButton();
-    AppPlatform::showAdBanner();
-    AppPlatform::showAdIcons();
-    return true;
-}
-
-void ScenePause::initLabel() {
-    const VolumeLabels labels = volumeAddLabels(this, scrText("ポーズ中", "GAME PAUSED"));
-    m_pLblBgm = labels.pLblBgm;
-    m_pLblSnd = labels.pLblSnd;
-    updateBgm();
-    updateSound();
-}
+void ScenePause::initLabel() { initVolumeLabels(scrText("ポーズ中", "GAME PAUSED")); }
 
 void ScenePause::initButton() {
-    VolumeActions actions;
-    actions.fnBack = [this](eng::Ref* sender) { menuCallbackBack(sender); };
-    actions.fnBgmDn = [this](eng::Ref* sender) { menuCallbackBgmDn(sender); };
-    actions.fnBgmUp = [this](eng::Ref* sender) { menuCallbackBgmUp(sender); };
-    actions.fnSoundDn = [this](eng::Ref* sender) { menuCallbackSoundDn(sender); };
-    actions.fnSoundUp = [this](eng::Ref* sender) { menuCallbackSoundUp(sender); };
-    eng::Layer* layer = volumeAddButtons(this, actions);
+    eng::Layer* layer = initVolumeButtons();
 
     const eng::Size size = scrSize();
     const eng::Size wide(size.width * 0.8f, 80);
@@ -63,44 +31,12 @@ void ScenePause::initButton() {
                  layer, [this](eng::Ref* sender) { menuCallbackHome(sender); }, kVolumeButtonZ);
 }
 
-void ScenePause::updateBgm() {
-    if (m_pLblBgm) m_pLblBgm->setString(volumeBgmBar());
-}
-
-void ScenePause::updateSound() {
-    if (m_pLblSnd) m_pLblSnd->setString(volumeSoundBar());
-}
-
 void ScenePause::menuCallbackBack(eng::Ref*) {
     // Resuming takes the screen off the game, which may hold its last
     // reference; keep it until this handler is done.
     eng::RefPtr<ScenePause> hold(this);
     if (g_pApp && g_pApp->m_pSceneGame) g_pApp->m_pSceneGame->resumeGame();
     removeFromParent();
-    scrPlayClick();
-}
-
-void ScenePause::menuCallbackBgmDn(eng::Ref*) {
-    if (g_pApp) g_pApp->sndBgmDn();
-    updateBgm();
-    scrPlayClick();
-}
-
-void ScenePause::menuCallbackBgmUp(eng::Ref*) {
-    if (g_pApp) g_pApp->sndBgmUp();
-    updateBgm();
-    scrPlayClick();
-}
-
-void ScenePause::menuCallbackSoundDn(eng::Ref*) {
-    if (g_pApp) g_pApp->sndSndDn();
-    updateSound();
-    scrPlayClick();
-}
-
-void ScenePause::menuCallbackSoundUp(eng::Ref*) {
-    if (g_pApp) g_pApp->sndSndUp();
-    updateSound();
     scrPlayClick();
 }
 

@@ -5,33 +5,19 @@
 // button back to the home screen. Retry and home save nothing.
 #pragma once
 
-#include "engine/scene/Scene.h"
+#include "ui/VolumePanel.h"
 
-namespace eng {
-class Label;
-}
-
-class ScenePause : public eng::Layer {
+class ScenePause : public VolumeScreen {
 public:
     static ScenePause* create();
-    bool init() override;
 
-    void initLabel();
-    void initButton();
-    void updateBgm();
-    void updateSound();
+    void initLabel() override;
+    void initButton() override;
 
     // Resumes the game and closes the screen.
-    void menuCallbackBack(eng::Ref* sender);
-    void menuCallbackBgmDn(eng::Ref* sender);
-    void menuCallbackBgmUp(eng::Ref* sender);
-    void menuCallbackSoundDn(eng::Ref* sender);
-    void menuCallbackSoundUp(eng::Ref* sender);
+    void menuCallbackBack(eng::Ref* sender) override;
     // The current stage again: a new card stage, or the same normal stage.
     void menuCallbackReset(eng::Ref* sender);
     // The home screen, at once.
     void menuCallbackHome(eng::Ref* sender);
-
-    eng::Label* m_pLblBgm = nullptr;
-    eng::Label* m_pLblSnd = nullptr;
 };

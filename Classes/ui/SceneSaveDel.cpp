@@ -8,21 +8,9 @@
 #include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 
-eng::Scene* SceneSaveDel::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (SceneSaveDel* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* SceneSaveDel::createScene() { return createSceneHolding<SceneSaveDel>(); }
 
-SceneSaveDel* SceneSaveDel::create() {
-    auto* layer = new SceneSaveDel();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+SceneSaveDel* SceneSaveDel::create() { return createInitialised<SceneSaveDel>(); }
 
 bool SceneSaveDel::init() {
     if (!eng::Layer::init()) return false;

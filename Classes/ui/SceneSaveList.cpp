@@ -7,21 +7,9 @@
 #include "ui/ScreenLinks.h"
 #include "ui/ScreenParts.h"
 
-eng::Scene* SceneSaveList::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (SceneSaveList* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* SceneSaveList::createScene() { return createSceneHolding<SceneSaveList>(); }
 
-SceneSaveList* SceneSaveList::create() {
-    auto* layer = new SceneSaveList();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+SceneSaveList* SceneSaveList::create() { return createInitialised<SceneSaveList>(); }
 
 bool SceneSaveList::init() {
     if (!eng::Layer::init()) return false;

@@ -6,31 +6,17 @@
 
 #include <functional>
 
-#include "engine/scene/Scene.h"
+#include "ui/VolumePanel.h"
 
-namespace eng {
-class Label;
-}
-
-class SceneSetting : public eng::Layer {
+class SceneSetting : public VolumeScreen {
 public:
     static SceneSetting* create();
-    bool init() override;
 
-    void initLabel();
-    void initButton();
-    // Redraw the bars from the sound manager's shown levels.
-    void updateBgm();
-    void updateSound();
+    void initLabel() override;
+    void initButton() override;
 
-    void menuCallbackBack(eng::Ref* sender);
-    void menuCallbackBgmDn(eng::Ref* sender);
-    void menuCallbackBgmUp(eng::Ref* sender);
-    void menuCallbackSoundDn(eng::Ref* sender);
-    void menuCallbackSoundUp(eng::Ref* sender);
+    void menuCallbackBack(eng::Ref* sender) override;
 
     // Called once the popup has closed; the title sets backToSceneTitle.
     std::function<void()> m_fnClose;
-    eng::Label* m_pLblBgm = nullptr;
-    eng::Label* m_pLblSnd = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "platform/AppPlatform.h"
 #include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 
@@ -75,3 +76,53 @@ eng::Layer* volumeAddButtons(eng::Node* screen, const VolumeActions& actions) {
     createButton("→", eng::Vec2(w * 0.8f, h * 0.45f), arrow, layer, actions.fnSoundUp, kVolumeButtonZ);
     return layer;
 }
+
+bool VolumeScreen::init() {
+    if (!eng::Layer::init()) return false;
+    volumeAddShade(this);
+    initLabel();
+    initButton();
+    AppPlatform::showAdBanner();
+    AppPlatform::showAdIcons();
+    return true;
+}
+
+void VolumeScreen::initVolumeLabels(const char* title) {
+    const VolumeLabels labels = volumeAddLabels(this, title);
+    m_pLblBgm = labels.pLblBgm;
+    m_pLblSnd = labels.pLblSnd;
+    updateBgm();
+    updateSound();
+}
+
+eng::Layer* VolumeScreen::initVolumeButtons() {
+    VolumeActions actions;
+    actions.fnBack = [this](eng::Ref* sender) { menuCallbackBack(sender); };
+    actions.fnBgmDn = [this](eng::Ref* sender) { menuCallbackBgmDn(sender); };
+    actions.fnBgmUp = [this](eng::Ref* sender) { menuCallbackBgmUp(sender); };
+    actions.fnSoundDn = [this](eng::Ref* sender) { menuCallbackSoundDn(sender); };
+    actions.fnSoundUp = [this](eng::Ref* sender) { menuCallbackSoundUp(sender); };
+    return volumeAddButtons(this, actions);
+}
+
+void VolumeScreen::updateBgm() {
+    if (m_pLblBgm) m_pLblBgm->setString(volumeBgmBar());
+}
+
+void VolumeScreen::updateSound() {
+    if (m_pLblSnd) m_pLblSnd->setString(volumeSoundBar());
+}
+
+void VolumeScreen::stepLevel(void (GameApp::*step)(), void (VolumeScreen::*redraw)()) {
+    if (g_pApp) (g_pApp->*step)();
+    (this->*redraw)();
+    scrPlayClick();
+}
+
+void VolumeScreen::menuCallbackBgmDn(eng::Ref*) { stepLevel(&GameApp::sndBgmDn, &VolumeScreen::updateBgm); }
+
+void VolumeScreen::menuCallbackBgmUp(eng::Ref*) { stepLevel(&GameApp::sndBgmUp, &VolumeScreen::updateBgm); }
+
+void VolumeScreen::menuCallbackSoundDn(eng::Ref*) { stepLevel(&GameApp::sndSndDn, &VolumeScreen::updateSound); }
+
+void VolumeScreen::menuCallbackSoundUp(eng::Ref*) { stepLevel(&GameApp::sndSndUp, &VolumeScreen::updateSound); }

@@ -36,7 +36,7 @@ TEST(StageCatalogue, PlayOrderIdsAndClasses) {
         EXPECT_EQ(savGetKeyStr(n, "C"), std::string(e.id) + ":C");
         SceneGame* game = h.start(n);
         ASSERT_NE(game, nullptr);
-        EXPECT_EQ(h.runningLayerName(), e.cls);
+        EXPECT_EQ(h.screenName(), e.cls);
         EXPECT_EQ(h.app().m_stgNo, n);
         EXPECT_EQ(game->m_ssMapFile, stageDef(n)->ssMapFile);
     }
@@ -45,7 +45,7 @@ TEST(StageCatalogue, PlayOrderIdsAndClasses) {
 TEST(StageCatalogue, SeventhIsTheSpiral) {
     StageHarness h;
     h.start(7);
-    EXPECT_EQ(h.runningLayerName(), "SceneGameCristalNaruto");
+    EXPECT_EQ(h.screenName(), "SceneGameCristalNaruto");
     EXPECT_EQ(h.game()->m_ssMapFile, "image/cristal_naruto.tmx");
 }
 

@@ -21,7 +21,7 @@ uint32_t spread(int k) { return static_cast<uint32_t>(k + 1) * 2654435761u; }
 
 std::vector<std::string> texts(const std::vector<eng::MenuItem*>& items) {
     std::vector<std::string> out;
-    for (const eng::MenuItem* item : items) out.push_back(StageHarness::buttonText(*item));
+    for (const eng::MenuItem* item : items) out.push_back(StageHarness::itemText(*item));
     return out;
 }
 
@@ -153,7 +153,7 @@ TEST(StageResult, WhereTheButtonsLead) {
     win(*game);
     h.buttons()[2]->activate();
     h.frames(40);
-    EXPECT_EQ(h.runningLayerName(), "SceneGameCristalTrash");
+    EXPECT_EQ(h.screenName(), "SceneGameCristalTrash");
     EXPECT_EQ(h.app().m_stgNo, 14);
 
     // OK after the first clear of stage 14 leads to the ending.
@@ -193,7 +193,7 @@ TEST(StageResult, RetryAfterAGameOverKeepsTheCoins) {
     SceneGame* again = h.game();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, game);
-    EXPECT_EQ(h.runningLayerName(), "SceneGameCristal2");
+    EXPECT_EQ(h.screenName(), "SceneGameCristal2");
     EXPECT_EQ(again->m_lLife, 5);
     EXPECT_EQ(again->m_lStatus, kStatusPlaying);
     EXPECT_EQ(h.value("COIN"), "3");

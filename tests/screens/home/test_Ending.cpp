@@ -33,7 +33,7 @@ TEST(Ending, FollowsTheLastNormalStage) {
     HomeHarness h;
     h.app().m_stgNo = 14;
     changeSceneGame(15);
-    h.settle();
+    h.passFade();
     EXPECT_EQ(h.screenName(), "SceneEnding");
     EXPECT_EQ(h.value("ALLCLEA"), "1");
     EXPECT_EQ(h.app().m_stgNo, 1);

@@ -7,6 +7,7 @@
 
 #include "HomeHarness.h"
 #include "app/GameApp.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"

@@ -141,7 +141,7 @@ TEST(SaveDelete, TheDeleteButtonAsksAboutThatSlotOnly) {
     SaveListCell* row = rowAt(list, 3);
     ASSERT_NE(row, nullptr);
     h.tapNode(ScreenHarness::findButton(row, kDeleteText));
-    EXPECT_EQ(h.countLog("[menuCallbackDelete]"), 1u);
+    EXPECT_EQ(h.log().countContaining("[menuCallbackDelete]"), 1u);
     h.passFade();
     ASSERT_EQ(h.screenName(), "SceneSaveDel") << "the button is not a tap on the row";
     EXPECT_EQ(h.app().m_savIdx, 3);

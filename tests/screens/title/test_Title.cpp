@@ -83,7 +83,7 @@ TEST(TitleScreen, TextButtonsOpenTheStorePagesAndTheShareSheet) {
         eng::ControlButton* button = ScreenHarness::findTextButton(title, c.text);
         ASSERT_NE(button, nullptr);
         h.tapNode(button);
-        for (const std::string& part : c.logged) EXPECT_EQ(h.countLog(part), 1u) << part;
+        for (const std::string& part : c.logged) EXPECT_EQ(h.log().countContaining(part), 1u) << part;
         EXPECT_EQ(h.played(kClick), c.clicks);
         EXPECT_FALSE(h.fading());
     }
@@ -114,19 +114,19 @@ TEST(TitleScreen, SettingPopupHidesEveryTitleButtonUntilItCloses) {
     EXPECT_EQ(setting->getParent(), title);
     EXPECT_EQ(setting->getLocalZOrder(), 15);
     EXPECT_FALSE(title->getButtonLayer()->isVisible());
-    EXPECT_EQ(h.countLog("[AD] show banner"), 1u);
+    EXPECT_EQ(h.log().countContaining("[AD] show banner"), 1u);
 
     h.tapNode(start);  // hidden: nothing happens
     h.tapNode(review);
     EXPECT_FALSE(h.fading());
-    EXPECT_EQ(h.countLog("[URL]"), 0u);
+    EXPECT_EQ(h.log().countContaining("[URL]"), 0u);
 
-    const size_t hides = h.countLog("[AD] hide icons");
+    const size_t hides = h.log().countContaining("[AD] hide icons");
     h.tapNode(ScreenHarness::findButton(setting, "←"));  // the close button comes first
     h.frames(1);
     EXPECT_EQ(ScreenHarness::find<SceneSetting>(title), nullptr);
     EXPECT_TRUE(title->getButtonLayer()->isVisible());
-    EXPECT_EQ(h.countLog("[AD] hide icons"), hides + 1);
+    EXPECT_EQ(h.log().countContaining("[AD] hide icons"), hides + 1);
     EXPECT_EQ(h.played(kClick), 2u);
 
     h.tapNode(start);
@@ -148,13 +148,13 @@ TEST(TitleScreen, BackKeyRaisesTheExitCommandOnceAndNotOnTheSaveList) {
     ScreenHarness h;
     ASSERT_NE(showTitle(h), nullptr);
     h.host().keyRelease(eng::KeyCode::Back);
-    EXPECT_EQ(h.countLog("[key BACK]"), 1u);
+    EXPECT_EQ(h.log().countContaining("[key BACK]"), 1u);
 
     h.tapNode(ScreenHarness::findButton(h.mainLayer(), "START"));
     h.passFade();
     ASSERT_EQ(h.screenName(), "SceneSaveList");
     h.host().keyRelease(eng::KeyCode::Back);
-    EXPECT_EQ(h.countLog("[key BACK]"), 1u);
+    EXPECT_EQ(h.log().countContaining("[key BACK]"), 1u);
 }
 
 TEST(TitleScreen, EveryTextOfTheseScreensIsInTheFont) {
@@ -170,7 +170,7 @@ TEST(TitleScreen, EveryTextOfTheseScreensIsInTheFont) {
         eng::Scene* paused = eng::Scene::create();
         paused->addChild(ScenePause::create());
         h.show(paused);
-        EXPECT_EQ(h.countLog("has no glyph"), 0u);
-        EXPECT_EQ(h.countLog("not found"), 0u);
+        EXPECT_EQ(h.log().countContaining("has no glyph"), 0u);
+        EXPECT_EQ(h.log().countContaining("not found"), 0u);
     }
 }

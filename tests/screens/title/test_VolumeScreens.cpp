@@ -106,7 +106,7 @@ TEST(PauseScreen, PauseButtonOpensItAndBackResumesThePlay) {
     ScreenHarness h;
     SceneGame* game = startStage(h, 1);
     ASSERT_NE(game, nullptr);
-    h.tap(kPauseButton.x, kPauseButton.y);
+    h.tapAt(kPauseButton.x, kPauseButton.y);
     ASSERT_TRUE(game->m_bPause);
     ScenePause* pause = ScreenHarness::find<ScenePause>(game);
     ASSERT_NE(pause, nullptr);
@@ -169,7 +169,7 @@ TEST(PauseScreen, RetryStartsTheCurrentStageAfresh) {
         const std::string stageClass = game->getClassName();
         game->m_lLife = 2;
         h.app().m_stgType = c.type;
-        h.tap(kPauseButton.x, kPauseButton.y);
+        h.tapAt(kPauseButton.x, kPauseButton.y);
         ScenePause* pause = ScreenHarness::find<ScenePause>(game);
         ASSERT_NE(pause, nullptr);
         h.tapNode(buttonsOf(pause)[kRetry]);
@@ -198,7 +198,7 @@ TEST(PauseScreen, HomeLeavesAtOnceAndSavesNothing) {
     ASSERT_NE(game, nullptr);
     const std::string stored = h.stored("SAV_000");
     h.app().m_dtSav["COIN"] = "77";
-    h.tap(kPauseButton.x, kPauseButton.y);
+    h.tapAt(kPauseButton.x, kPauseButton.y);
     ScenePause* pause = ScreenHarness::find<ScenePause>(game);
     ASSERT_NE(pause, nullptr);
     h.tapNode(buttonsOf(pause)[kHome]);

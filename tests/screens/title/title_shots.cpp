@@ -56,7 +56,7 @@ bool shootLanguage(desktop::SdlRenderer& renderer, const std::string& dir, const
     h.app().m_stgType = 1;
     changeSceneGame(1);
     h.passFade();
-    h.tap(576, 160);
+    h.tapAt(576, 160);
     h.frames(2);
     ok = shoot(renderer, dir, "pause" + suffix) && ok;
     return ok;
