@@ -28,8 +28,8 @@ std::vector<std::string> ProgramResult::outLines() const {
 }
 
 ProgramRunner::ProgramRunner() {
-    char pattern[] = "/tmp/peta-program-XXXXXX";
-    const char* made = mkdtemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "peta-program-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
     folder_ = made ? made : "";
     dataDir_ = folder_ + "/data";
 }
