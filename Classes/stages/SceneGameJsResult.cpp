@@ -30,7 +30,6 @@
 #include "store/Conversions.h"
 #include "store/SaveSlots.h"
 #include "ui/LayoutGrid.h"
-#include "ui/SceneBase.h"
 #include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
 

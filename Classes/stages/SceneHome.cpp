@@ -68,22 +68,22 @@ bool allNormalStagesCleared() {
 
 // The yellow message label, parked outside the window on the right.
 eng::Label* createMessageLabel(const std::string& text) {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     eng::Label* label = createLabel(kFont, text, eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    label->setScale(3.0f * menuScale());
+    label->setScale(3.0f * scrScale());
     label->setPosition(eng::Vec2(1.5f * win.width, win.height / 4.0f));
     label->setColor(kMessageColor);
     return label;
 }
 
 eng::FiniteTimeAction* slideIn() {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     return eng::EaseOut::create(eng::MoveTo::create(kSlideTime, eng::Vec2(0.5f * win.width, win.height / 4.0f)),
                                 kSlideRate);
 }
 
 eng::FiniteTimeAction* slideOut() {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     return eng::EaseIn::create(eng::MoveTo::create(kSlideTime, eng::Vec2(-0.5f * win.width, win.height / 4.0f)),
                                kSlideRate);
 }
@@ -119,7 +119,7 @@ void SceneHome::initCoin() {
 void SceneHome::updateCoin() { showCoinBalance(m_pLblCoin); }
 
 void SceneHome::initScroll() {
-    const float viewH = menuListViewHeight(menuWinSize());
+    const float viewH = menuListViewHeight(scrSize());
     eng::ScrollView* view = addMenuListView(this, this, kZList);
 
     LayerHome* content = LayerHome::create();
@@ -198,12 +198,12 @@ void SceneHome::loginBonusEffect1(unsigned long days) {
 
 void SceneHome::loginBonusEffect2(unsigned long) {
     if (g_pApp) g_pApp->sndPlaySnd(kCoinSound);
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     const eng::Vec2 from(0.5f * win.width, win.height / 4.0f);
     const float time = std::max(Chara::getDur(from.distance(m_posCoin), kCoinSpeed), kCoinMinTime);
 
     eng::Sprite* coin = eng::Sprite::createWithSpriteFrameName(kCoinFrame);
-    coin->setScale(2.0f * menuScale());
+    coin->setScale(2.0f * scrScale());
     coin->setPosition(from);
     setNearest(coin);
     addChild(coin, kZFlyingCoin);
@@ -225,19 +225,19 @@ bool LayerHome::init() {
 }
 
 float LayerHome::rowY(int row) const {
-    return m_sizeContent.height - getGlidPos2(menuWinSize().width, 7, row) + 2.0f;
+    return m_sizeContent.height - getGlidPos2(scrSize().width, 7, row) + 2.0f;
 }
 
 void LayerHome::addEmptyRowLabel(int row) {
     eng::Label* label = createLabel(kFont, "", eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    label->setScale(2.0f * menuScale());
+    label->setScale(2.0f * scrScale());
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    label->setPosition(eng::Vec2(menuWinSize().width / 2.0f, rowY(row)));
+    label->setPosition(eng::Vec2(scrSize().width / 2.0f, rowY(row)));
     addChild(label, kZRowLabel);
 }
 
 void LayerHome::initLayer() {
-    const float w = menuWinSize().width;
+    const float w = scrSize().width;
     const eng::Size buttonSize(static_cast<float>(double(w) * 4.0 / 5.0), (w - 5.0f) / 7.2f - 5.0f);
     m_sizeContent = eng::Size(w, (w - 5.0f) / 7.2f * 5.0f);
     setContentSize(m_sizeContent);
@@ -246,17 +246,17 @@ void LayerHome::initLayer() {
     initAppName(row);
     initChara(row);
 
-    createButton(textOfLanguage("ノーマルステージ", "NORMAL STAGE"), eng::Vec2(getGlidPos2(w, 1, 0), rowY(row)),
+    createButton(scrText("ノーマルステージ", "NORMAL STAGE"), eng::Vec2(getGlidPos2(w, 1, 0), rowY(row)),
                  buttonSize, this, [this](eng::Ref* sender) { menuCallbackStgNormal(sender); }, kZButton);
     ++row;
 
     const eng::Vec2 cardButtonPos(w / 2.0f, rowY(row));
-    createButton(textOfLanguage("zazorazazeｽﾃｰｼﾞ", "DORUDOVODIZ STAGE"), cardButtonPos, buttonSize, this,
+    createButton(scrText("zazorazazeｽﾃｰｼﾞ", "DORUDOVODIZ STAGE"), cardButtonPos, buttonSize, this,
                  [this](eng::Ref* sender) { menuCallbackStgJS(sender); }, kZButton);
     ++row;
     if (!allNormalStagesCleared()) {
         eng::Sprite* lock = eng::Sprite::createWithSpriteFrameName(kLockFrame);
-        lock->setScale(4.0f * menuScale());
+        lock->setScale(4.0f * scrScale());
         lock->setPosition(cardButtonPos);
         setNearest(lock);
         addChild(lock, kZLock);
@@ -271,7 +271,7 @@ void LayerHome::initAppName(int& row) {
 void LayerHome::initChara(int& row) {
     CharaYB* hero = CharaYB::create();
     if (hero) {
-        hero->setPosition(eng::Vec2(menuWinSize().width / 2.0f, rowY(row)));
+        hero->setPosition(eng::Vec2(scrSize().width / 2.0f, rowY(row)));
         addChild(hero, kZHero);
         hero->runAction(hero->steping(0, 0));
     }
@@ -290,7 +290,7 @@ void LayerHome::menuCallbackStgJS(eng::Ref*) {
         if (g_pApp) g_pApp->sndPlaySnd(kLockSound);
         eng::debugLog("ステージが解放されていません");
         if (m_pScene) {
-            m_pScene->showMsg(textOfLanguage("ノーマルステージクリアで\n解放します", "UNLOCK IF NORMAL STAGE\r\nIS COMPLETED."));
+            m_pScene->showMsg(scrText("ノーマルステージクリアで\n解放します", "UNLOCK IF NORMAL STAGE\r\nIS COMPLETED."));
         }
         return;
     }

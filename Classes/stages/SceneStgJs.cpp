@@ -71,16 +71,16 @@ bool SceneStgJs::init() {
 }
 
 void SceneStgJs::initLabel() {
-    const eng::Size win = menuWinSize();
-    eng::Label* label = createLabel(kFont, textOfLanguage("ステージ 選択", "STAGE SELECT"), eng::TextHAlignment::Left,
+    const eng::Size win = scrSize();
+    eng::Label* label = createLabel(kFont, scrText("ステージ 選択", "STAGE SELECT"), eng::TextHAlignment::Left,
                                     0, eng::Vec2(0, 0));
-    label->setScale(3.0f * menuScale());
+    label->setScale(3.0f * scrScale());
     label->setPosition(eng::Vec2(0.5f * win.width, 0.815f * win.height));
     addChild(label, kZTitle);
 }
 
 void SceneStgJs::initScroll() {
-    const float viewH = stageListViewHeight(menuWinSize());
+    const float viewH = stageListViewHeight(scrSize());
     eng::ScrollView* view = addStageListView(this, this, kZList);
 
     LayerStgJs* content = LayerStgJs::create();
@@ -115,7 +115,7 @@ void SceneStgJs::initTabs() {
         {"etc/mark_y_rs.png", &SceneStgJs::menuCallbackStgY},
         {"etc/mark_d_rs.png", &SceneStgJs::menuCallbackStgD},
     };
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     int k = 1;
     for (const Tab& tab : kTabs) {
         auto handler = tab.handler;
@@ -166,8 +166,8 @@ bool LayerStgJs::init() {
 
 void LayerStgJs::initLayer() {
     m_listIcoInf.clear();
-    const eng::Size win = menuWinSize();
-    const float scale = menuScale();
+    const eng::Size win = scrSize();
+    const float scale = scrScale();
     DataMgr* sav = slotStore();
 
     std::vector<Js> empty;

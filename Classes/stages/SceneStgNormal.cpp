@@ -43,7 +43,7 @@ int32_t clearCountOf(int stageNo) {
 
 void addMark(eng::Node* parent, const char* frame, const eng::Vec2& pos) {
     eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName(frame);
-    mark->setScale(4.0f * menuScale());
+    mark->setScale(4.0f * scrScale());
     mark->setPosition(pos);
     if (mark->getTexture()) mark->getTexture()->setAliasTexParameters();
     parent->addChild(mark, kZMark);
@@ -77,16 +77,16 @@ bool SceneStgNormal::init() {
 }
 
 void SceneStgNormal::initLabel() {
-    const eng::Size win = menuWinSize();
-    eng::Label* heading = createLabel(kFont, textOfLanguage("ステージ 選択", "STAGE SELECT"),
+    const eng::Size win = scrSize();
+    eng::Label* heading = createLabel(kFont, scrText("ステージ 選択", "STAGE SELECT"),
                                       eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    heading->setScale(5.0f * menuScale());
+    heading->setScale(5.0f * scrScale());
     heading->setPosition(eng::Vec2(0.5f * win.width, 0.85f * win.height));
     addChild(heading, kZHeading);
 }
 
 void SceneStgNormal::initScroll() {
-    const float viewH = stageListViewHeight(menuWinSize());
+    const float viewH = stageListViewHeight(scrSize());
     eng::ScrollView* view = addStageListView(this, this, kZList);
 
     LayerStgNormal* content = LayerStgNormal::create();
@@ -114,7 +114,7 @@ bool LayerStgNormal::init() {
 }
 
 void LayerStgNormal::initLayer() {
-    const float winW = menuWinSize().width;
+    const float winW = scrSize().width;
     const float w = winW - 12.0f;
     const float cellW = getGlidSize(w, 6);
     const float cellH = getGlidSize(w, 7);
@@ -147,7 +147,7 @@ void LayerStgNormal::initLayer() {
             item->setTag(n);
             if (state == StgNormalState::New) {
                 eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("etc/new.png");
-                badge->setScale(4.0f * menuScale());
+                badge->setScale(4.0f * scrScale());
                 badge->setColor(kBadgeColor);
                 badge->setPosition(eng::Vec2(centre.x, centre.y - 25.0f));
                 if (badge->getTexture()) badge->getTexture()->setAliasTexParameters();

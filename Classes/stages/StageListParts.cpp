@@ -8,7 +8,7 @@
 #include "store/SaveSlots.h"
 #include "ui/LayoutGrid.h"
 #include "ui/NineSprite.h"
-#include "ui/SceneBase.h"
+#include "ui/ScreenParts.h"
 #include "ui/ScrollBar.h"
 #include "ui/UiKit.h"
 
@@ -38,7 +38,7 @@ float menuListBottom(const eng::Size& win) { return getGlidSize(win.width, 7) + 
 
 void addTapGuard(eng::Node* parent, const eng::Vec2& anchor, const eng::Vec2& pos,
                  const eng::MenuItem::Callback& callback, int z) {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     NineSprite* normal = NineSprite::createWithSpriteFrameName(kBlankFrame, 50, 50);
     NineSprite* pressed = NineSprite::createWithSpriteFrameName(kBlankFrame, 50, 50);
     if (!normal || !pressed) return;
@@ -80,7 +80,7 @@ void ListScrollBarDelegate::fillListView(eng::ScrollView* view, eng::Node* conte
 float menuListViewHeight(const eng::Size& win) { return (win.height - 100.0f) - menuListBottom(win); }
 
 eng::ScrollView* addMenuListView(eng::Node* parent, eng::ScrollViewDelegate* delegate, int z) {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     return addListView(parent, eng::Size(win.width, menuListViewHeight(win)), eng::Vec2(0, menuListBottom(win)),
                        delegate, z);
 }
@@ -94,13 +94,13 @@ float stageListPanelTop(const eng::Size& win) { return 3.0f * win.height / 4.0f 
 float stageListViewHeight(const eng::Size& win) { return stageListPanelTop(win) - stageListBottom(win) - 12.0f; }
 
 eng::ScrollView* addStageListView(eng::Node* parent, eng::ScrollViewDelegate* delegate, int z) {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     return addListView(parent, eng::Size(win.width - 12.0f, stageListViewHeight(win)),
                        eng::Vec2(6.0f, stageListBottom(win) + 6.0f), delegate, z);
 }
 
 void addStageListFrame(eng::Node* parent, int z) {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     NineSprite* frame = NineSprite::createWithSpriteFrameName("etc/menu_frame.png", 50, 50);
     if (!frame) return;
     frame->setContentSize(eng::Size(win.width, stageListPanelTop(win) - stageListBottom(win)));
@@ -110,20 +110,20 @@ void addStageListFrame(eng::Node* parent, int z) {
 }
 
 void addStageListTapGuards(eng::Node* parent, const eng::MenuItem::Callback& callback, int z) {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     addTapGuard(parent, eng::Vec2(0, 0), eng::Vec2(0, stageListPanelTop(win)), callback, z);
     addTapGuard(parent, eng::Vec2(0, 1), eng::Vec2(0, stageListBottom(win)), callback, z);
 }
 
 void addStageListBackButton(eng::Node* parent, const eng::MenuItem::Callback& callback, int z) {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     createButton("←", eng::Vec2(0.1f * win.width, 3.0f * win.height / 4.0f), kBackButtonSize, parent, callback, z);
 }
 
 // ---- The coin balance panel -----------------------------------------------------
 
 eng::Label* addCoinPanel(eng::Node* parent, eng::Vec2* iconPos) {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     const eng::Vec2 p(getGlidPos2(win.width, 3, 2), getGlidPos2(win.height - 100.0f, 15, 14));
 
     if (NineSprite* box = NineSprite::createWithSpriteFrameName("etc/menu_base_0.png", 50, 50)) {
@@ -141,7 +141,7 @@ eng::Label* addCoinPanel(eng::Node* parent, eng::Vec2* iconPos) {
     parent->addChild(icon, kZCoin);
 
     eng::Label* label = createLabel(kFont, "", eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    label->setScale(2.0f * menuScale());
+    label->setScale(2.0f * scrScale());
     label->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
     label->setPosition(eng::Vec2(p.x - 65.0f, p.y - 3.0f));
     label->setHorizontalAlignment(eng::TextHAlignment::Left);

@@ -1,11 +1,11 @@
 #include "ui/Credits.h"
 
-#include "ui/SceneBase.h"
+#include "ui/ScreenParts.h"
 
 void setCredit(std::list<std::string>& lines) {
     // Pictures: the game's own pixel art and the bitmap font.
     lines.push_back("■■■ 画像提供 ■■■");
-    lines.push_back(textOfLanguage("・Peta's Relay 制作チーム", "・Peta's Relay team"));
+    lines.push_back(scrText("・Peta's Relay 制作チーム", "・Peta's Relay team"));
     lines.push_back("このゲームの画像は");
     lines.push_back("このゲームのために描いた");
     lines.push_back("オリジナルのドット絵です。");

@@ -2,15 +2,15 @@
 // HOME, ETC and TITLE (the home screen, the two stage lists, the ETC screen,
 // the credits) and of their scrolling content layers. It is a back-key layer,
 // so every screen and content layer of this family passes the back key on.
-// It also gives the family its backdrop (the title map) and a few helpers
-// every one of these screens needs: the text of the device language and the
-// window size and scale; the create-and-initialise factory and the scene
-// wrapper come with it from ScreenParts.
+// It also gives the family its backdrop (the title map); the helpers every
+// one of these screens needs (the text of the device language, the window
+// size and scale, the create-and-initialise factory and the scene wrapper)
+// come with it from ScreenParts.
 #pragma once
 
 #include "engine/scene/Scene.h"
 #include "platform/LayerHardKey.h"
-#include "ui/ScreenParts.h"  // createInitialised, createSceneHolding
+#include "ui/ScreenParts.h"  // scrText, scrSize, scrScale, createInitialised, ...
 
 class SceneBase : public LayerHardKey {
 public:
@@ -25,10 +25,3 @@ public:
     void menuCallbackEtc(eng::Ref* sender);
     void menuCallbackTitle(eng::Ref* sender);
 };
-
-// ja when the device language is Japanese, en otherwise.
-const char* textOfLanguage(const char* ja, const char* en);
-
-// The menu screens' window size and screen scale.
-eng::Size menuWinSize();
-float menuScale();

@@ -3,19 +3,16 @@
 #include <list>
 #include <string>
 
-#include "app/GameApp.h"
 #include "ui/Credits.h"
 #include "ui/LayoutGrid.h"
 #include "ui/NineSprite.h"
 #include "ui/SceneEtc.h"
 #include "ui/ScreenParts.h"
-#include "ui/ScrollBar.h"
 #include "ui/UiKit.h"
 
 namespace {
 
 const char* const kFont = "fonts/PixelMplus12.fnt";
-const char* const kButtonSound = "sound/strike1.m4a";
 constexpr int kZFrame = 1;
 constexpr int kZList = 6;
 constexpr int kZBack = 7;
@@ -37,12 +34,12 @@ SceneCredit* SceneCredit::create() { return createInitialised<SceneCredit>(); }
 
 bool SceneCredit::init() {
     if (!SceneBase::init()) return false;
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     initMap();
 
     eng::Label* heading =
-        createLabel(kFont, textOfLanguage("クレジット", "CREDIT"), eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    heading->setScale(5.0f * menuScale());
+        createLabel(kFont, scrText("クレジット", "CREDIT"), eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
+    heading->setScale(5.0f * scrScale());
     heading->setPosition(eng::Vec2(win.width * 0.5f, win.height * 0.85f));
     addChild(heading, kZHeading);
 
@@ -57,10 +54,8 @@ bool SceneCredit::init() {
     view->setDelegate(this);
     addChild(view, kZList);
     LayerCredit* content = LayerCredit::create();
-    content->m_fViewH = viewH;
-    view->setContainer(content);
-    view->setContentOffset(eng::Vec2(0, -(content->getContentSize().height - viewH)), false);
-    LaunchScrollBar(ScrollBar::create(view, ScrollBar::kTypeVertical));
+    if (content) content->m_fViewH = viewH;
+    fillListView(view, content, viewH);
 
     createButton("←", eng::Vec2(win.width * 0.1f, win.height * 3.0f / 4.0f), eng::Size(128, 80), this,
                  [this](eng::Ref* sender) { menuCallbackBack(sender); }, kZBack);
@@ -74,20 +69,9 @@ bool SceneCredit::init() {
     return true;
 }
 
-void SceneCredit::LaunchScrollBar(ScrollBar* bar) {
-    m_pScrollBar = bar;
-    if (m_pScrollBar) m_pScrollBar->Refresh();
-}
-
-void SceneCredit::scrollViewDidScroll(eng::ScrollView*) {
-    if (m_pScrollBar) m_pScrollBar->Refresh();
-}
-
-void SceneCredit::scrollViewDidZoom(eng::ScrollView*) {}
-
 void SceneCredit::menuCallbackBack(eng::Ref*) {
     scrFadeTo(SceneEtc::createScene());
-    if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
+    scrPlayClick();
 }
 
 // ---- LayerCredit -----------------------------------------------------------
@@ -102,13 +86,13 @@ bool LayerCredit::init() {
     lines.push_back("");
     lines.push_back(creditBuildLine());
 
-    const float w = menuWinSize().width;
+    const float w = scrSize().width;
     m_sizeContent = eng::Size(w, (w - 6.0f) / 25.0f * static_cast<float>(lines.size()) + 18.0f);
     setContentSize(m_sizeContent);
     int i = 0;
     for (const std::string& line : lines) {
         eng::Label* label = createLabel(kFont, line, eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-        label->setScale(1.8f * menuScale());
+        label->setScale(1.8f * scrScale());
         label->setPosition(eng::Vec2(w / 2.0f, m_sizeContent.height - getGlidPos2(w - 12.0f, 25, i)));
         addChild(label, kZLine);
         ++i;

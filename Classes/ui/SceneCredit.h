@@ -3,24 +3,16 @@
 // the bottom bar. LayerCredit is the list's scrolling content.
 #pragma once
 
-#include "engine/ui/ScrollView.h"
+#include "stages/StageListParts.h"
 #include "ui/SceneBase.h"
 
-class ScrollBar;
-
-class SceneCredit : public SceneBase, public eng::ScrollViewDelegate {
+class SceneCredit : public SceneBase, public ListScrollBarDelegate {
 public:
     static eng::Scene* createScene();
     static SceneCredit* create();
     bool init() override;
 
-    void LaunchScrollBar(ScrollBar* bar);
-    void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
-
     void menuCallbackBack(eng::Ref* sender);
-
-    ScrollBar* m_pScrollBar = nullptr;
 };
 
 class LayerCredit : public SceneBase {

@@ -28,9 +28,9 @@ constexpr float kButtonJumpTime = 0.5f;
 constexpr float kButtonRestY = 110.0f;
 
 eng::Label* createRisingLabel(eng::Node* parent, const std::string& text, float scale) {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     eng::Label* label = createLabel(kFont, text, eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    label->setScale(scale * menuScale());
+    label->setScale(scale * scrScale());
     label->setPosition(eng::Vec2(win.width / 2.0f, -0.1f * win.height));
     parent->addChild(label, kZText);
     return label;
@@ -54,7 +54,7 @@ SceneEnding* SceneEnding::create() { return createInitialised<SceneEnding>(); }
 
 bool SceneEnding::init() {
     if (!eng::Layer::init()) return false;
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 102), win.width, win.height), kZShade);
 
     std::list<std::string> lines = {"CREDIT", "", ""};
@@ -90,7 +90,7 @@ void SceneEnding::stopClosingWords() {
 }
 
 void SceneEnding::showButtons() {
-    const eng::Size win = menuWinSize();
+    const eng::Size win = scrSize();
     struct Button {
         const char* ja;
         const char* en;
@@ -105,7 +105,7 @@ void SceneEnding::showButtons() {
     for (const Button& button : buttons) {
         const float x = getGlidPos(win.width, 3, i);
         const auto handler = button.handler;
-        eng::MenuItem* item = createButton(textOfLanguage(button.ja, button.en), eng::Vec2(x, -0.1f * win.height),
+        eng::MenuItem* item = createButton(scrText(button.ja, button.en), eng::Vec2(x, -0.1f * win.height),
                                            eng::Size(200, 150), this,
                                            [this, handler](eng::Ref* sender) { (this->*handler)(sender); }, kZButton);
         item->runAction(eng::Sequence::create(

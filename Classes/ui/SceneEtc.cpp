@@ -35,7 +35,7 @@ bool SceneEtc::init() {
     initButton();
 
     eng::ScrollView* view = addMenuListView(this, this, kZList);
-    fillListView(view, LayerEtc::create(), menuListViewHeight(menuWinSize()));
+    fillListView(view, LayerEtc::create(), menuListViewHeight(scrSize()));
     return true;
 }
 
@@ -45,7 +45,7 @@ LayerEtc* LayerEtc::create() { return createInitialised<LayerEtc>(); }
 
 bool LayerEtc::init() {
     if (!SceneBase::init()) return false;
-    const float w = menuWinSize().width;
+    const float w = scrSize().width;
     const float rowH = (w - 5.0f) / 7.2f;
     // Rows are placed against a content of seven rows; the content then
     // shrinks to six rows without moving them.
@@ -54,7 +54,7 @@ bool LayerEtc::init() {
     const auto rowY = [&](int n) { return m_sizeContent.height - getGlidPos2(w, kRows, n) + 2.0f; };
     const auto addEmptyRow = [&](int n, float scale) {
         eng::Label* label = createLabel(kFont, "", eng::TextHAlignment::Center, 0, eng::Vec2(0, 0));
-        label->setScale(scale * menuScale());
+        label->setScale(scale * scrScale());
         label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         label->setPosition(eng::Vec2(w / 2.0f, rowY(n)));
         addChild(label, kZRowLabel);
@@ -77,7 +77,7 @@ bool LayerEtc::init() {
     };
     for (const Row& row : rows) {
         const auto handler = row.handler;
-        createButton(textOfLanguage(row.ja, row.en), eng::Vec2(getGlidPos2(w, 1, 0), rowY(n)), buttonSize, this,
+        createButton(scrText(row.ja, row.en), eng::Vec2(getGlidPos2(w, 1, 0), rowY(n)), buttonSize, this,
                      [this, handler](eng::Ref* sender) { (this->*handler)(sender); }, kZButton);
         ++n;
     }

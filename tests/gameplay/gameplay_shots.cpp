@@ -7,20 +7,11 @@
 
 #include "GameplayHarness.h"
 #include "desktop/sdl/SdlRenderer.h"
-#include "engine/scene/Director.h"
+#include "tests/support/Shoot.h"
 
 namespace {
 
-bool shoot(desktop::SdlRenderer& renderer, const std::string& dir, const char* name) {
-    eng::Director::getInstance()->drawScene(renderer);
-    const std::string path = dir + "/" + name;
-    if (!renderer.savePng(path)) {
-        std::fprintf(stderr, "gameplay_shots: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
+const char* const kTool = "gameplay_shots";
 
 void beginStep(GameplayHarness& h, int32_t code) {
     h.game()->m_lKey = code;
@@ -48,7 +39,7 @@ int main(int argc, char** argv) {
     h.start(straight);
     beginStep(h, 1);
     h.frames(9);
-    ok = shoot(*renderer, dir, "gameplay_mid_step.png") && ok;
+    ok = shoot(*renderer, dir, "gameplay_mid_step.png", kTool) && ok;
 
     DevStageSetup carrying;
     carrying.posHero = PosEx(2, 3);
@@ -59,7 +50,7 @@ int main(int argc, char** argv) {
     h.frames(2);
     beginStep(h, 2);
     h.frames(15);
-    ok = shoot(*renderer, dir, "gameplay_mid_arc_carrying.png") && ok;
+    ok = shoot(*renderer, dir, "gameplay_mid_arc_carrying.png", kTool) && ok;
 
     DevStageSetup bump;
     bump.posHero = PosEx(3, 5);
@@ -67,7 +58,7 @@ int main(int argc, char** argv) {
     h.start(bump);
     beginStep(h, 1);
     h.frames(9 + 5);
-    ok = shoot(*renderer, dir, "gameplay_bump.png") && ok;
+    ok = shoot(*renderer, dir, "gameplay_bump.png", kTool) && ok;
 
     DevStageSetup fall;
     fall.posHero = PosEx(7, 4);
@@ -75,6 +66,6 @@ int main(int argc, char** argv) {
     h.start(fall);
     beginStep(h, 1);
     h.frames(18 + 10 + 45);
-    ok = shoot(*renderer, dir, "gameplay_fall.png") && ok;
+    ok = shoot(*renderer, dir, "gameplay_fall.png", kTool) && ok;
     return ok ? 0 : 1;
 }

@@ -11,22 +11,13 @@
 #include "board/StepTable.h"
 #include "chara/Chara.h"
 #include "desktop/sdl/SdlRenderer.h"
-#include "engine/scene/Director.h"
 #include "stages/SceneGameJs.h"
 #include "stages/SceneStgJs.h"
+#include "tests/support/Shoot.h"
 
 namespace {
 
-bool shoot(desktop::SdlRenderer& renderer, const std::string& dir, const std::string& name) {
-    eng::Director::getInstance()->drawScene(renderer);
-    const std::string path = dir + "/" + name;
-    if (!renderer.savePng(path)) {
-        std::fprintf(stderr, "card_shots: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
+const char* const kTool = "card_shots";
 
 // Puts every piece home but the one of (5, 4), which the hero then carries in.
 void finishPicture(CardHarness& h) {
@@ -62,18 +53,18 @@ bool shootLanguage(const std::string& dir, const std::string& lang) {
     h.setValue("js_b_03:UL", "1");
     h.setValue("js_b_05:CC", "1");
     h.show(SceneStgJs::createScene());
-    ok = shoot(*renderer, dir, "card_list_" + lang + ".png") && ok;
+    ok = shoot(*renderer, dir, "card_list_" + lang + ".png", kTool) && ok;
     h.setValue("TP", "R");
     h.show(SceneStgJs::createScene());
-    ok = shoot(*renderer, dir, "card_list_red_" + lang + ".png") && ok;
+    ok = shoot(*renderer, dir, "card_list_red_" + lang + ".png", kTool) && ok;
 
     h.setValue("TP", "B");
     h.startCardStage(2);
     h.seconds(0.5);
-    ok = shoot(*renderer, dir, "card_stage_" + lang + ".png") && ok;
+    ok = shoot(*renderer, dir, "card_stage_" + lang + ".png", kTool) && ok;
     finishPicture(h);
     h.seconds(4.5);
-    ok = shoot(*renderer, dir, "card_stage_won_" + lang + ".png") && ok;
+    ok = shoot(*renderer, dir, "card_stage_won_" + lang + ".png", kTool) && ok;
     return ok;
 }
 

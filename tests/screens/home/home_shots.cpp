@@ -9,10 +9,10 @@
 
 #include "HomeHarness.h"
 #include "desktop/sdl/SdlRenderer.h"
-#include "engine/scene/Director.h"
 #include "stages/SceneHome.h"
 #include "stages/SceneStgNormal.h"
 #include "store/SaveSlots.h"
+#include "tests/support/Shoot.h"
 #include "ui/Credits.h"
 #include "ui/SceneCredit.h"
 #include "ui/SceneEnding.h"
@@ -20,16 +20,7 @@
 
 namespace {
 
-bool shoot(desktop::SdlRenderer& renderer, const std::string& dir, const std::string& name) {
-    eng::Director::getInstance()->drawScene(renderer);
-    const std::string path = dir + "/" + name;
-    if (!renderer.savePng(path)) {
-        std::fprintf(stderr, "home_shots: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
+const char* const kTool = "home_shots";
 
 bool shootLanguage(const std::string& dir, const std::string& lang) {
     std::unique_ptr<desktop::SdlRenderer> renderer = desktop::SdlRenderer::createOffscreen(640, 960);
@@ -41,27 +32,27 @@ bool shootLanguage(const std::string& dir, const std::string& lang) {
         h.setValue("LOGINBONUS", "20150321093015");
         h.show(SceneHome::createScene());
         h.seconds(1.2);
-        ok = shoot(*renderer, dir, "home_bonus_" + lang + ".png") && ok;
+        ok = shoot(*renderer, dir, "home_bonus_" + lang + ".png", kTool) && ok;
         h.seconds(1.0);
-        ok = shoot(*renderer, dir, "home_coin_" + lang + ".png") && ok;
+        ok = shoot(*renderer, dir, "home_coin_" + lang + ".png", kTool) && ok;
         h.seconds(3.0);
-        ok = shoot(*renderer, dir, "home_" + lang + ".png") && ok;
+        ok = shoot(*renderer, dir, "home_" + lang + ".png", kTool) && ok;
 
         for (int n : {1, 2, 3, 5}) h.setValue(savGetKeyStr(n, "C"), "1");
         h.show(SceneStgNormal::createScene());
-        ok = shoot(*renderer, dir, "stage_list_" + lang + ".png") && ok;
+        ok = shoot(*renderer, dir, "stage_list_" + lang + ".png", kTool) && ok;
         h.show(SceneEtc::createScene());
-        ok = shoot(*renderer, dir, "etc_" + lang + ".png") && ok;
+        ok = shoot(*renderer, dir, "etc_" + lang + ".png", kTool) && ok;
         h.show(SceneCredit::createScene());
-        ok = shoot(*renderer, dir, "credit_" + lang + ".png") && ok;
+        ok = shoot(*renderer, dir, "credit_" + lang + ".png", kTool) && ok;
 
         h.show(SceneEnding::createScene());
         h.seconds(12.0);
-        ok = shoot(*renderer, dir, "ending_roll_" + lang + ".png") && ok;
+        ok = shoot(*renderer, dir, "ending_roll_" + lang + ".png", kTool) && ok;
         std::list<std::string> lines;
         setCredit(lines);
         h.seconds((lines.size() + 6 + 25) * 0.5 + 12.8 - 12.0 + 2.0);
-        ok = shoot(*renderer, dir, "ending_" + lang + ".png") && ok;
+        ok = shoot(*renderer, dir, "ending_" + lang + ".png", kTool) && ok;
     }
     return ok;
 }

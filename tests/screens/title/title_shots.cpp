@@ -7,26 +7,17 @@
 #include "ScreenHarness.h"
 #include "app/GameApp.h"
 #include "desktop/sdl/SdlRenderer.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "stages/StageCatalogue.h"
 #include "store/SaveSlots.h"
+#include "tests/support/Shoot.h"
 #include "ui/SceneSaveDel.h"
 #include "ui/SceneSaveList.h"
 #include "ui/SceneTitle.h"
 
 namespace {
 
-bool shoot(desktop::SdlRenderer& renderer, const std::string& dir, const std::string& name) {
-    eng::Director::getInstance()->drawScene(renderer);
-    const std::string path = dir + "/" + name;
-    if (!renderer.savePng(path)) {
-        std::fprintf(stderr, "title_shots: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
+const char* const kTool = "title_shots";
 
 bool shootLanguage(desktop::SdlRenderer& renderer, const std::string& dir, const char* lang) {
     ScreenHarness h(lang);
@@ -35,30 +26,30 @@ bool shootLanguage(desktop::SdlRenderer& renderer, const std::string& dir, const
 
     h.show(SceneTitle::createScene());
     h.frames(10);
-    ok = shoot(renderer, dir, "title" + suffix) && ok;
+    ok = shoot(renderer, dir, "title" + suffix, kTool) && ok;
 
     h.tapNode(ScreenHarness::findButton(h.mainLayer(), lang[0] == 'j' ? "設定" : "SETTING"));
     h.frames(2);
-    ok = shoot(renderer, dir, "setting" + suffix) && ok;
+    ok = shoot(renderer, dir, "setting" + suffix, kTool) && ok;
 
     savChoose(1);
     h.app().m_dtSav["COIN"] = "120";
     savCommit();
     h.show(SceneSaveList::createScene());
     h.frames(2);
-    ok = shoot(renderer, dir, "save_list" + suffix) && ok;
+    ok = shoot(renderer, dir, "save_list" + suffix, kTool) && ok;
 
     h.app().m_savIdx = 1;
     h.show(SceneSaveDel::createScene());
     h.frames(2);
-    ok = shoot(renderer, dir, "save_delete" + suffix) && ok;
+    ok = shoot(renderer, dir, "save_delete" + suffix, kTool) && ok;
 
     h.app().m_stgType = 1;
     changeSceneGame(1);
     h.passFade();
     h.tapAt(576, 160);
     h.frames(2);
-    ok = shoot(renderer, dir, "pause" + suffix) && ok;
+    ok = shoot(renderer, dir, "pause" + suffix, kTool) && ok;
     return ok;
 }
 
