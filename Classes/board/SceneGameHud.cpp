@@ -84,7 +84,5 @@ void SceneGame::updateCoin() {
 
 void SceneGame::updateLife() {
     if (!m_pLblLife) return;
-    char text[64];
-    std::snprintf(text, sizeof(text), "%s", formatLifeText(m_lLife).c_str());
-    m_pLblLife->setString(text);
+    m_pLblLife->setString(formatLifeText(m_lLife));
 }

@@ -77,6 +77,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->tag_ = tag;
     child->orderOfArrival_ = g_nextOrderOfArrival++;
     children_.push_back(child);
+    drawOrderDirty_ = true;
     if (running_) child->onEnter();
 }
 
@@ -86,6 +87,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     children_.erase(it);
+    drawOrderDirty_ = true;
     child->parent_ = nullptr;
     child->release();
 }
@@ -128,6 +130,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->parent_ != this) return;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = g_nextOrderOfArrival++;
+    drawOrderDirty_ = true;
 }
 
 void Node::setLocalZOrder(int z) {
@@ -138,13 +141,16 @@ void Node::setLocalZOrder(int z) {
     }
 }
 
-std::vector<Node*> Node::getSortedChildren() const {
-    std::vector<Node*> sorted = children_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
-        return a->orderOfArrival_ < b->orderOfArrival_;
-    });
-    return sorted;
+const std::vector<Node*>& Node::getSortedChildren() const {
+    if (drawOrderDirty_) {
+        drawOrder_ = children_;
+        std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
+            if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+            return a->orderOfArrival_ < b->orderOfArrival_;
+        });
+        drawOrderDirty_ = false;
+    }
+    return drawOrder_;
 }
 
 // --- geometry ---------------------------------------------------------------
@@ -281,7 +287,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8
     // parentOpacity is 255 unless the parent passes its own opacity down.
     const uint8_t opacity = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     const uint8_t childOpacity = cascadeOpacity_ ? opacity : 255;
-    const std::vector<Node*> sorted = getSortedChildren();
+    // Drawing changes no children, so the cached order can be walked directly.
+    const std::vector<Node*>& sorted = getSortedChildren();
     size_t i = 0;
     for (; i < sorted.size() && sorted[i]->localZOrder_ < 0; ++i) sorted[i]->visit(renderer, toWorld, childOpacity);
     draw(renderer, toWorld, opacity);

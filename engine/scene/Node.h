@@ -52,8 +52,9 @@ public:
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
     void reorderChild(Node* child, int localZOrder);
-    // Children in draw order (by z, then insertion).
-    std::vector<Node*> getSortedChildren() const;
+    // Children in draw order (by z, then insertion); sorted again only after
+    // the children or their z-orders changed.
+    const std::vector<Node*>& getSortedChildren() const;
 
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
@@ -167,6 +168,8 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    mutable std::vector<Node*> drawOrder_;  // children_ sorted for drawing
+    mutable bool drawOrderDirty_ = false;
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
