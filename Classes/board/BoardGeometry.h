@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "board/PosEx.h"
+#include "rules/PosEx.h"
 #include "engine/base/Geometry.h"
 
 // Length of one cell in points: int(getGlidPos(w, 10, 1) - getGlidPos(w, 10, 0)),

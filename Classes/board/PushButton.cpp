@@ -2,7 +2,7 @@
 
 #include "app/GameApp.h"
 #include "board/SceneGame.h"
-#include "board/StepTable.h"
+#include "rules/StepTable.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"

@@ -27,13 +27,13 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardState.h"
-#include "board/MoveInfo.h"
-#include "board/MoveOutcome.h"
-#include "board/ObjectEx.h"
-#include "board/PosEx.h"
+#include "rules/BoardState.h"
+#include "rules/MoveInfo.h"
+#include "rules/MoveOutcome.h"
+#include "rules/ObjectEx.h"
+#include "rules/PosEx.h"
 #include "board/PushButton.h"
-#include "board/TileLayers.h"
+#include "rules/TileLayers.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {

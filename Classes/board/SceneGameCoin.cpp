@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/GameApp.h"
-#include "board/BoardRandom.h"
+#include "rules/BoardRandom.h"
 #include "chara/Chara.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"

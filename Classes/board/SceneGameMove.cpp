@@ -7,8 +7,8 @@
 
 #include "app/GameApp.h"
 #include "board/BoardGeometry.h"
-#include "board/BoardRules.h"
-#include "board/StepTable.h"
+#include "rules/BoardRules.h"
+#include "rules/StepTable.h"
 #include "chara/Chara.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/EaseActions.h"

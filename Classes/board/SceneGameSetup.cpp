@@ -8,8 +8,8 @@
 
 #include "app/GameApp.h"
 #include "board/BoardGeometry.h"
-#include "board/BoardRandom.h"
-#include "board/BoardRules.h"
+#include "rules/BoardRandom.h"
+#include "rules/BoardRules.h"
 #include "chara/Chara.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"

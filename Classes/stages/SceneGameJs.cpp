@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "board/BoardRandom.h"
+#include "rules/BoardRandom.h"
 #include "chara/Chara.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/PosEx.h"
+#include "rules/PosEx.h"
 #include "board/SceneGame.h"
 #include "engine/scene/Sprite.h"
 

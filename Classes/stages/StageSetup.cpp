@@ -9,7 +9,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "stages/StageDefs.h"
+#include "rules/StageDefs.h"
 #include "store/Conversions.h"
 #include "store/SaveSlots.h"
 

@@ -2,7 +2,6 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/JsMaster.cpp
 )
-list(APPEND GAME_SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageDefs.cpp)
 # Stages and progression: the 14 stage scenes, their catalogue and the screens
 # they lead to.
 list(APPEND GAME_SOURCES

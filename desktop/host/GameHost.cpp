@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/GameApp.h"
-#include "board/BoardRandom.h"
+#include "rules/BoardRandom.h"
 #include "desktop/platform/AppPlatformDesktop.h"
 #include "desktop/platform/DesktopCommands.h"
 #include "engine/platform/DeviceLanguage.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardState.h"
-#include "board/TileLayers.h"
+#include "rules/BoardState.h"
+#include "rules/TileLayers.h"
 #include "engine/base/Log.h"
 
 // withPitfall = false leaves the "Pitfall" layer out of the map altogether.

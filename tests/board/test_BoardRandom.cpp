@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "board/BoardRandom.h"
+#include "rules/BoardRandom.h"
 #include "engine/platform/Random.h"
 
 namespace {

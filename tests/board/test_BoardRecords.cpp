@@ -3,9 +3,9 @@
 
 #include <map>
 
-#include "board/MoveInfo.h"
-#include "board/ObjectEx.h"
-#include "board/PosEx.h"
+#include "rules/MoveInfo.h"
+#include "rules/ObjectEx.h"
+#include "rules/PosEx.h"
 
 TEST(PosEx, OrdersByRowThenColumn) {
     EXPECT_TRUE(PosEx(9, 0) < PosEx(0, 1));

@@ -4,7 +4,7 @@
 
 #include "BoardFixture.h"
 #include "board/BoardGeometry.h"
-#include "board/BoardRules.h"
+#include "rules/BoardRules.h"
 
 namespace {
 

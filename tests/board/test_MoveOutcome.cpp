@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/MoveOutcome.h"
+#include "rules/MoveOutcome.h"
 
 // Readable failure messages for event lists.
 void PrintTo(const MoveEvent& e, std::ostream* os) {

@@ -5,8 +5,8 @@
 
 #include "BoardFixture.h"
 #include "board/BoardGeometry.h"
-#include "board/BoardRules.h"
-#include "board/StepTable.h"
+#include "rules/BoardRules.h"
+#include "rules/StepTable.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "GameplayHarness.h"
-#include "board/BoardRules.h"
-#include "board/MoveOutcome.h"
+#include "rules/BoardRules.h"
+#include "rules/MoveOutcome.h"
 #include "chara/Chara.h"
 #include "engine/scene/Sprite.h"
 

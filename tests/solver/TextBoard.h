@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/TileLayers.h"
+#include "rules/TileLayers.h"
 
 inline TileLayers layersOf(const std::vector<std::string>& rows) {
     TileLayers layers;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stages/StageDefs.h"
+#include "rules/StageDefs.h"
 #include "tests/solver/TextBoard.h"
 #include "tools/solver/PackedState.h"
 #include "tools/solver/Search.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "stages/StageDefs.h"
+#include "rules/StageDefs.h"
 #include "tests/solver/TextBoard.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardRules.h"
-#include "stages/StageDefs.h"
+#include "rules/BoardRules.h"
+#include "rules/StageDefs.h"
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageStarts.h"
 

@@ -1,7 +1,7 @@
 #include "StageHarness.h"
 
 #include "app/GameApp.h"
-#include "board/BoardRandom.h"
+#include "rules/BoardRandom.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

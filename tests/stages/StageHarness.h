@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/SceneGame.h"
-#include "board/StepTable.h"
+#include "rules/StepTable.h"
 #include "tests/support/GameHarness.h"
 
 class StageHarness : public GameHarness {

@@ -8,7 +8,7 @@
 
 #include "StageHarness.h"
 #include "app/GameApp.h"
-#include "stages/StageDefs.h"
+#include "rules/StageDefs.h"
 #include "store/SaveSlots.h"
 
 namespace {

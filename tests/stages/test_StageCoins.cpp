@@ -13,7 +13,7 @@
 
 #include "StageHarness.h"
 #include "app/GameApp.h"
-#include "board/BoardRandom.h"
+#include "rules/BoardRandom.h"
 #include "chara/Chara.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"

@@ -15,7 +15,7 @@
 
 #include "StageHarness.h"
 #include "app/GameApp.h"
-#include "board/BoardRules.h"
+#include "rules/BoardRules.h"
 #include "chara/Chara.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/Director.h"

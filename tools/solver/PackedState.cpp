@@ -3,7 +3,7 @@
 #include <utility>
 #include <array>
 
-#include "board/BoardRules.h"
+#include "rules/BoardRules.h"
 
 namespace solver {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "board/BoardState.h"
+#include "rules/BoardState.h"
 
 namespace solver {
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <queue>
 
-#include "board/BoardRules.h"
-#include "board/MoveOutcome.h"
-#include "board/StepTable.h"
+#include "rules/BoardRules.h"
+#include "rules/MoveOutcome.h"
+#include "rules/StepTable.h"
 
 namespace solver {
 

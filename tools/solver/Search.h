@@ -17,9 +17,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "board/BoardState.h"
-#include "board/TileLayers.h"
-#include "stages/StageDefs.h"
+#include "rules/BoardState.h"
+#include "rules/TileLayers.h"
+#include "rules/StageDefs.h"
 #include "tools/solver/PackedState.h"
 
 namespace solver {

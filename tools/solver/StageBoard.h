@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "board/TileLayers.h"
-#include "stages/StageDefs.h"
+#include "rules/TileLayers.h"
+#include "rules/StageDefs.h"
 
 namespace solver {
 

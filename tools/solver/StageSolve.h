@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "board/TileLayers.h"
-#include "stages/StageDefs.h"
+#include "rules/TileLayers.h"
+#include "rules/StageDefs.h"
 #include "tools/solver/Search.h"
 #include "tools/solver/StageStarts.h"
 

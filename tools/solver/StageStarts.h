@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "board/PosEx.h"
-#include "board/TileLayers.h"
-#include "stages/StageDefs.h"
+#include "rules/PosEx.h"
+#include "rules/TileLayers.h"
+#include "rules/StageDefs.h"
 
 namespace solver {
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardRules.h"
+#include "rules/BoardRules.h"
 #include "engine/base/Log.h"
 #include "tools/solver/DriverScript.h"
 #include "tools/solver/StageBoard.h"

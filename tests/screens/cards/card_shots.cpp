@@ -7,8 +7,8 @@
 #include <string>
 
 #include "CardHarness.h"
-#include "board/BoardState.h"
-#include "board/StepTable.h"
+#include "rules/BoardState.h"
+#include "rules/StepTable.h"
 #include "chara/Chara.h"
 #include "desktop/sdl/SdlRenderer.h"
 #include "stages/SceneGameJs.h"

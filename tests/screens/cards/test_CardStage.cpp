@@ -11,8 +11,8 @@
 
 #include "CardHarness.h"
 #include "app/GameApp.h"
-#include "board/StepTable.h"
-#include "board/TileLayers.h"
+#include "rules/StepTable.h"
+#include "rules/TileLayers.h"
 #include "chara/Chara.h"
 #include "desktop/platform/AppPlatformDesktop.h"
 #include "platform/AppPlatform.h"

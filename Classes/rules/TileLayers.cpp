@@ -1,4 +1,4 @@
-#include "board/TileLayers.h"
+#include "rules/TileLayers.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "board/BoardRules.h"
+#include "rules/BoardRules.h"
 
 PosEx getPosFront(const PosEx& pos, int32_t lDir) {
     switch (lDir) {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/BoardState.h"
-#include "board/PosEx.h"
-#include "board/TileLayers.h"
+#include "rules/BoardState.h"
+#include "rules/PosEx.h"
+#include "rules/TileLayers.h"
 
 // The board spans cells 0 .. 10 in both directions, whatever the map's size.
 constexpr int32_t kBoardMin = 0;

@@ -1,4 +1,4 @@
-#include "board/BoardRandom.h"
+#include "rules/BoardRandom.h"
 
 #include <ctime>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "board/StepTable.h"
+#include "rules/StepTable.h"
 
 #include <cmath>
 
 #include "board/BoardGeometry.h"
-#include "board/BoardState.h"
+#include "rules/BoardState.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/MoveInfo.h"
-#include "board/PosEx.h"
+#include "rules/MoveInfo.h"
+#include "rules/PosEx.h"
 #include "engine/base/Geometry.h"
 
 // The pad codes held in the scene's m_lKey (0 = none).

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "board/PosEx.h"
+#include "rules/PosEx.h"
 
 namespace eng { class Sprite; }
 

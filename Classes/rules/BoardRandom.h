@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/PosEx.h"
+#include "rules/PosEx.h"
 
 // Shuffling functor. Every construction reseeds the process-wide 48-bit
 // generator from the clock in whole seconds and throws one draw away, so two

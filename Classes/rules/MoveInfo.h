@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/PosEx.h"
+#include "rules/PosEx.h"
 #include "engine/base/Geometry.h"
 
 // One cubic curve segment of an arc, in board-layer points. The segment starts

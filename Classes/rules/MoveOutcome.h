@@ -22,11 +22,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/BoardState.h"
-#include "board/MoveInfo.h"
-#include "board/PosEx.h"
-#include "board/StepTable.h"
-#include "board/TileLayers.h"
+#include "rules/BoardState.h"
+#include "rules/MoveInfo.h"
+#include "rules/PosEx.h"
+#include "rules/StepTable.h"
+#include "rules/TileLayers.h"
 
 enum class StepResult {
     Ignored,   // the status is not "playing" or the move is None: nothing happens

@@ -1,9 +1,9 @@
-#include "stages/StageDefs.h"
+#include "rules/StageDefs.h"
 
 #include <utility>
 
-#include "board/BoardRules.h"
-#include "board/MoveOutcome.h"
+#include "rules/BoardRules.h"
+#include "rules/MoveOutcome.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <map>
 #include <optional>
 
-#include "board/ObjectEx.h"
-#include "board/PosEx.h"
+#include "rules/ObjectEx.h"
+#include "rules/PosEx.h"
 
 // Facing codes of the hero.
 constexpr int32_t kDirUp = 1;

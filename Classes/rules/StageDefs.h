@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "board/BoardState.h"
-#include "board/PosEx.h"
-#include "board/TileLayers.h"
+#include "rules/BoardState.h"
+#include "rules/PosEx.h"
+#include "rules/TileLayers.h"
 
 constexpr int32_t kStageCount = 14;
 

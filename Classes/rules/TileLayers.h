@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board/PosEx.h"
+#include "rules/PosEx.h"
 
 constexpr const char* kLayerCollision = "Collision";
 constexpr const char* kLayerPitfall = "Pitfall";

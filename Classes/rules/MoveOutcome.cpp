@@ -1,8 +1,8 @@
-#include "board/MoveOutcome.h"
+#include "rules/MoveOutcome.h"
 
 #include <optional>
 
-#include "board/BoardRules.h"
+#include "rules/BoardRules.h"
 
 namespace {
 
