@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "board/BoardGeometry.h"
 #include "rules/BoardRules.h"
+#include "board/ArcGeometry.h"
 #include "rules/StepTable.h"
 #include "chara/Chara.h"
 #include "engine/action/CompositeActions.h"

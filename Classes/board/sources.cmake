@@ -1,5 +1,6 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BoardGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ArcGeometry.cpp
 )
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PushButton.cpp

@@ -1,8 +1,7 @@
 // The step table: for each of the six pad moves and the hero's facing, the
 // cells the hero and a held object pass through, the new facing, and for the
-// four arcs the pivot, start angle and turning sense; plus the two cubic
-// curve segments (45 degrees each, a control point every 22.5 degrees) that
-// draw an arc in board-layer points.
+// four arcs the pivot, start angle and turning sense. How an arc is drawn in
+// board-layer points lives with the scene, in board/ArcGeometry.h.
 #pragma once
 
 #include <cstdint>
@@ -40,18 +39,3 @@ struct StepPlan {
 // The plan of move from cell pos with facing lDir (codes other than 1, 2, 4
 // count as 3). Empty paths when move is None.
 StepPlan planStep(const PosEx& pos, int32_t lDir, PadMove move);
-
-// The point at fAngle degrees on the circle of radius g_lTileLen around pivot.
-// Sines and cosines in double precision, the result rounded to float.
-eng::Vec2 getArcPoint(const eng::Vec2& pivot, double fAngle);
-
-struct ArcCurve {
-    eng::Vec2 pivot;       // board-layer position of the pivot cell's standing point
-    BezierPoints first;    // start angle to 45 degrees on
-    BezierPoints second;   // 45 to 90 degrees on
-};
-
-// The curve segments of an arc plan for a hero starting at posFrom, for
-// visible width fWidth. The first segment's first control point is the hero's
-// standing position; the second's is the first's end point.
-ArcCurve getArcCurve(float fWidth, const StepPlan& plan, const PosEx& posFrom);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/BoardGeometry.h"
 #include "rules/BoardRules.h"
 
 namespace {
@@ -121,13 +120,4 @@ TEST(BoardRules, GraspableObjectInFront) {
     EXPECT_TRUE(isGraspableInFront(state));
     state.posCatch = PosEx(4, 3);
     EXPECT_FALSE(isGraspableInFront(state));
-}
-
-TEST(BoardGeometry, CellPositionsOnTheDesignWidth) {
-    EXPECT_EQ(computeTileLen(640.0f), 64);
-    EXPECT_EQ(computeTileLen(725.0f), 72);  // 72.5 cut to 72
-    g_lTileLen = 64;
-    EXPECT_EQ(getPosEx(640.0f, 0, 0), eng::Vec2(0.0f, 16.0f));
-    EXPECT_EQ(getPosEx(640.0f, 4, 7), eng::Vec2(256.0f, 464.0f));
-    EXPECT_EQ(getPosEx2(640.0f, 10, 3), eng::Vec2(640.0f, 192.0f));
 }

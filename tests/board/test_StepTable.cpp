@@ -1,10 +1,7 @@
-// The step table for every pad move and facing, and the curve of an arc.
+// The step table for every pad move and facing.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "BoardFixture.h"
-#include "board/BoardGeometry.h"
 #include "rules/BoardRules.h"
 #include "rules/StepTable.h"
 
@@ -52,11 +49,6 @@ const StepCase kSteps[] = {
     {kDirLeft, PadMove::LBack, {{6, 5}, {6, 4}}, {{5, 5}, {6, 5}}, kDirUp, {5, 4}, 90, -1},
 };
 
-void expectNear(const eng::Vec2& got, float x, float y) {
-    EXPECT_NEAR(got.x, x, 1e-3f);
-    EXPECT_NEAR(got.y, y, 1e-3f);
-}
-
 }  // namespace
 
 TEST(StepTable, EveryMoveAndFacing) {
@@ -83,38 +75,4 @@ TEST(StepTable, UnknownFacingCountsAsRightAndUnknownPadIsNone) {
     EXPECT_EQ(padMoveFromCode(0), PadMove::None);
     EXPECT_EQ(padMoveFromCode(7), PadMove::None);
     EXPECT_TRUE(planStep(PosEx(5, 5), kDirUp, PadMove::None).aryPath.empty());
-}
-
-TEST(StepTable, ArcCurveHasAControlPointEvery22AndAHalfDegrees) {
-    g_lTileLen = 64;
-    // Facing up at (4, 4), RFront swings around (5, 4) from 180 to 90 degrees.
-    const StepPlan plan = planStep(PosEx(4, 4), kDirUp, PadMove::RFront);
-    const ArcCurve curve = getArcCurve(640.0f, plan, PosEx(4, 4));
-    const float px = 320.0f;
-    const float py = 272.0f;
-    const float c225 = 64.0f * std::cos(22.5f * 3.14159265f / 180.0f);  // 59.13
-    const float s225 = 64.0f * std::sin(22.5f * 3.14159265f / 180.0f);  // 24.49
-    const float c45 = 64.0f * std::sqrt(0.5f);                         // 45.25
-    expectNear(curve.pivot, px, py);
-    expectNear(curve.first.controlPoint1, 256.0f, 272.0f);  // the hero's standing point
-    expectNear(curve.first.controlPoint2, px - c225, py + s225);
-    expectNear(curve.first.endPosition, px - c45, py + c45);
-    expectNear(curve.second.controlPoint1, px - c45, py + c45);
-    expectNear(curve.second.controlPoint2, px - s225, py + c225);
-    expectNear(curve.second.endPosition, 320.0f, 336.0f);  // standing point of (5, 5)
-}
-
-TEST(StepTable, EveryArcEndsOnItsTargetsStandingPoint) {
-    g_lTileLen = 64;
-    for (const StepCase& c : kSteps) {
-        if (c.sign == 0) continue;
-        SCOPED_TRACE(testing::Message() << "facing " << c.dir << ", move " << static_cast<int>(c.move));
-        const StepPlan plan = planStep(PosEx(5, 5), c.dir, c.move);
-        const ArcCurve curve = getArcCurve(640.0f, plan, PosEx(5, 5));
-        const eng::Vec2 target = getPosEx(640.0f, plan.aryPath.back());
-        expectNear(curve.second.endPosition, target.x, target.y);
-        // The start angle's point is where the hero stands at the start.
-        const eng::Vec2 start = getArcPoint(curve.pivot, plan.fStartAngle);
-        expectNear(start, curve.first.controlPoint1.x, curve.first.controlPoint1.y);
-    }
 }

@@ -8,7 +8,7 @@
 
 #include "GameplayHarness.h"
 #include "app/GameApp.h"
-#include "rules/StepTable.h"
+#include "board/ArcGeometry.h"
 #include "chara/Chara.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
