@@ -102,6 +102,12 @@ public:
     int32_t randomDir() const;
     // The board as the rules see it, built from the members below.
     BoardState getBoardState() const;
+    // Sets the members below from state: the hero's cell and facing, lives,
+    // status, objects, coins, the goal and the held object. A step's end calls
+    // it with the board the rules worked out, so the scene never re-derives
+    // lives or the game status; an undo or a restart from a saved board would
+    // call it the same way.
+    void applyBoardState(const BoardState& state);
     // The tile layers of the loaded map as the rules read them.
     const TileLayers& getTileLayers() const { return m_layers; }
     // Turns the hero to facing lDir and restarts its walking loop.

@@ -171,7 +171,8 @@ void SceneGame::arriveStep() {
     landHeldObject();
     takeEvent(MoveEventKind::Arrive);
     m_posYB = m_mvInf.posTo;
-    tileActionPlayer(m_posYB);
+    // A fall applies the rules' board once its animation is over.
+    if (!tileActionPlayer(m_posYB)) applyBoardState(m_outcome.after);
     endOfStepCheck();
 }
 

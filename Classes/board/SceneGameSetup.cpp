@@ -282,6 +282,21 @@ BoardState SceneGame::getBoardState() const {
     return state;
 }
 
+void SceneGame::applyBoardState(const BoardState& state) {
+    m_mapObject = state.mapObject;
+    m_mapCoin = state.mapCoin;
+    m_posYB = state.posYB;
+    if (m_pYB && m_pYB->m_lDir != state.lDir) setFacingYB(state.lDir);
+    m_pCatch = nullptr;
+    if (state.posCatch) {
+        const auto it = m_mapObject.find(*state.posCatch);
+        if (it != m_mapObject.end()) m_pCatch = &it->second;
+    }
+    m_posGoal = state.posGoal;
+    m_lLife = state.lLife;
+    m_lStatus = state.lStatus;
+}
+
 // ---- Per frame, touches ------------------------------------------------------
 
 void SceneGame::update(float) {

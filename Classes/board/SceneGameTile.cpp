@@ -8,6 +8,7 @@
 
 #include "app/GameApp.h"
 #include "chara/Chara.h"
+#include "rules/BoardRules.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/EaseActions.h"
 #include "engine/action/InstantActions.h"
@@ -56,7 +57,7 @@ void SceneGame::fallYB(const PosEx& cell, bool bEndsGame) {
         eng::Spawn::create(eng::RotateBy::create(kFallSpinTime, kFallSpinDegrees),
                            eng::ScaleTo::create(kFallSpinTime, 0.0f)),
         eng::CallFunc::create([this] {
-            m_lLife = 0;
+            applyBoardState(m_outcome.after);
             updateLife();
         }),
         eng::CallFunc::create([this, bEndsGame] {
@@ -97,18 +98,16 @@ void SceneGame::moveBack(std::vector<eng::FiniteTimeAction*>& seq) {
 }
 
 void SceneGame::bumpEnd() {
-    m_posYB = m_mvInf.posFrom;
-    m_lLife -= 1;
+    applyBoardState(m_outcome.after);
     updateLife();
-    if (isGameOver() == 0) {
+    if (m_lStatus != kStatusLost) {
         checkFront();
         return;
     }
-    m_lStatus = kStatusLost;
     effectGameOver();
 }
 
-int32_t SceneGame::isGameOver() const { return m_lLife < 1 ? kStatusLost : 0; }
+int32_t SceneGame::isGameOver() const { return isOutOfLives(m_lLife) ? kStatusLost : 0; }
 
 void SceneGame::effectStar() {
     eng::Sprite* star = eng::Sprite::createWithSpriteFrameName("item/sticon4e-2.png");

@@ -47,3 +47,5 @@ void getMovableTile(const TileLayers& layers, const BoardState& state, int32_t x
 bool isGraspableInFront(const BoardState& state) {
     return !state.posCatch && state.mapObject.count(getPosFront(state)) != 0;
 }
+
+bool isOutOfLives(int32_t lLife) { return lLife < 1; }

@@ -38,3 +38,7 @@ void getMovableTile(const TileLayers& layers, const BoardState& state, int32_t x
 
 // No object is held and one lies in front of the hero: the "find" balloon shows.
 bool isGraspableInFront(const BoardState& state);
+
+// The hero has no life left, so the game is over: the rules' bump and the
+// scene's isGameOver() both ask this.
+bool isOutOfLives(int32_t lLife);

@@ -163,7 +163,7 @@ private:
         m_s.posYB = m_mv.posFrom;
         m_s.lLife -= 1;
         m_out.lLifeChange = -1;
-        if (m_s.lLife < 1) {
+        if (isOutOfLives(m_s.lLife)) {
             m_s.lStatus = kStatusLost;
         }
     }
