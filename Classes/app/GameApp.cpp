@@ -1,12 +1,12 @@
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 
 #include "app/SceneLoading.h"
-#include "board/SceneGame.h"
+#include "gameplay/SceneGame.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "stages/StageCatalogue.h"
-#include "stages/JsMaster.h"
+#include "gameplay/StageCatalogue.h"
+#include "store/JsMaster.h"
 #include "store/SaveSlots.h"
 
 GameApp* g_pApp = nullptr;

@@ -2,7 +2,7 @@
 // with the sprite-frame cache, and the frame-origin table records where each
 // frame lies in the atlas texture (the character sprites cut their animation
 // frames from there).
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/GeometryText.h"

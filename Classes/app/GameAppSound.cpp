@@ -6,7 +6,7 @@
 // saved at once.
 #include <algorithm>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "store/Conversions.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "platform/AppPlatform.h"
-#include "ui/SceneTitle.h"
+#include "screens/SceneTitle.h"
 
 eng::Scene* SceneLoading::createScene() {
     eng::Scene* scene = eng::Scene::create();

@@ -1,7 +1,7 @@
 #include "stages/CardLinks.h"
 
-#include "stages/SceneHome.h"
-#include "ui/SceneEnding.h"
+#include "screens/SceneHome.h"
+#include "screens/SceneEnding.h"
 
 eng::Scene* linkCardHomeScene() { return SceneHome::createScene(); }
 

@@ -1,7 +1,7 @@
 #include "stages/HomeLinks.h"
 
-#include "stages/SceneStgJs.h"
-#include "ui/SceneTitle.h"
+#include "screens/SceneStgJs.h"
+#include "screens/SceneTitle.h"
 
 eng::Scene* linkTitleScene() { return SceneTitle::createScene(); }
 

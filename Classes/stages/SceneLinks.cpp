@@ -1,8 +1,8 @@
 #include "stages/SceneLinks.h"
 
-#include "stages/SceneHome.h"
-#include "stages/SceneStgNormal.h"
-#include "ui/SceneEnding.h"
+#include "screens/SceneHome.h"
+#include "screens/SceneStgNormal.h"
+#include "screens/SceneEnding.h"
 
 eng::Scene* createEndingScene() { return SceneEnding::createScene(); }
 

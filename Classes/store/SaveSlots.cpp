@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "engine/base/Log.h"
 #include "platform/AppPlatform.h"
 #include "store/Conversions.h"

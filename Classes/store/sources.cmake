@@ -8,3 +8,10 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DtAy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveSlots.cpp
 )
+# Progression kept in the stores: the card-stage master, the card stages'
+# progress rules and the login bonus.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/JsMaster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JsProgress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoginBonus.cpp
+)

@@ -1,7 +1,7 @@
 #include "ui/ScreenLinks.h"
 
-#include "stages/SceneGameJs.h"
-#include "stages/SceneHome.h"
+#include "gameplay/SceneGameJs.h"
+#include "screens/SceneHome.h"
 
 eng::Scene* linkHomeScene() { return SceneHome::createScene(); }
 

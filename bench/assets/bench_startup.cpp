@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/scene/Director.h"

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/store/UserDefaults.h"
 #include "platform/AppPlatform.h"
 #include "platform/PlatformBridge.h"
-#include "stages/JsMaster.h"
+#include "store/JsMaster.h"
 #include "store/Conversions.h"
 #include "store/DataMgr.h"
 #include "store/SaveSlots.h"

@@ -7,13 +7,13 @@
 #include <sstream>
 #include <vector>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "desktop/driver/Json.h"
 #include "desktop/driver/StateDump.h"
 #include "desktop/host/GameHost.h"
 #include "engine/store/UserDefaults.h"
-#include "stages/SceneStgJs.h"
-#include "stages/StageCatalogue.h"
+#include "screens/SceneStgJs.h"
+#include "gameplay/StageCatalogue.h"
 #include "store/SaveSlots.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/GameApp.h"
-#include "board/SceneGame.h"
-#include "chara/Chara.h"
+#include "store/GameApp.h"
+#include "gameplay/SceneGame.h"
+#include "widgets/Chara.h"
 #include "desktop/driver/Json.h"
 #include "desktop/host/GameHost.h"
 #include "engine/scene/Director.h"

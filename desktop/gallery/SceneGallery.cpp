@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/GameApp.h"
-#include "chara/Chara.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
 #include "engine/render/Texture.h"
@@ -11,9 +11,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/ControlButton.h"
-#include "ui/LayoutGrid.h"
-#include "ui/ScrollBar.h"
-#include "ui/UiKit.h"
+#include "widgets/LayoutGrid.h"
+#include "widgets/ScrollBar.h"
+#include "widgets/UiKit.h"
 
 namespace {
 

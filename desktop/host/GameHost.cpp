@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "rules/BoardRandom.h"
 #include "desktop/platform/AppPlatformDesktop.h"
 #include "desktop/platform/DesktopCommands.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/scene/Director.h"

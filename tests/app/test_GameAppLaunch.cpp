@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "desktop/host/GameHost.h"
 #include "engine/store/DataFolder.h"
 #include "platform/AppPlatform.h"

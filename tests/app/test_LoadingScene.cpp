@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "app/SceneLoading.h"
 #include "desktop/host/GameHost.h"
 #include "engine/base/Log.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "board/ArcGeometry.h"
-#include "board/BoardGeometry.h"
+#include "gameplay/ArcGeometry.h"
+#include "gameplay/BoardGeometry.h"
 #include "rules/BoardState.h"
 #include "rules/StepTable.h"
 

@@ -2,7 +2,7 @@
 // the two centre formulas part in the last bit.
 #include <gtest/gtest.h>
 
-#include "ui/LayoutGrid.h"
+#include "widgets/LayoutGrid.h"
 
 TEST(LayoutGrid, CentresAndSizesOnTheDesignWidth) {
     EXPECT_EQ(getGlidPos(640.0f, 10, 0), 32.0f);

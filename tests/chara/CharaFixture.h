@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"

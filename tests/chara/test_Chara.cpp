@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "chara/Chara.h"
+#include "widgets/Chara.h"
 #include "engine/action/Animate.h"
 #include "tests/chara/CharaFixture.h"
 

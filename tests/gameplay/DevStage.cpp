@@ -1,7 +1,7 @@
 #include "DevStage.h"
 
-#include "app/GameApp.h"
-#include "chara/Chara.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/SceneGame.h"
+#include "gameplay/SceneGame.h"
 
 namespace eng {
 class Scene;

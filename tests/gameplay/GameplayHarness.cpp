@@ -1,7 +1,7 @@
 #include "GameplayHarness.h"
 
-#include "app/GameApp.h"
-#include "chara/Chara.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 

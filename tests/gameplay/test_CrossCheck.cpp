@@ -12,7 +12,7 @@
 #include "GameplayHarness.h"
 #include "rules/BoardRules.h"
 #include "rules/MoveOutcome.h"
-#include "chara/Chara.h"
+#include "widgets/Chara.h"
 #include "engine/scene/Sprite.h"
 
 namespace {

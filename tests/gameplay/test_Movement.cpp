@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "GameplayHarness.h"
-#include "app/GameApp.h"
-#include "board/ArcGeometry.h"
-#include "chara/Chara.h"
+#include "store/GameApp.h"
+#include "gameplay/ArcGeometry.h"
+#include "widgets/Chara.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 

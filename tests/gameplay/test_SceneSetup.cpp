@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "GameplayHarness.h"
-#include "app/GameApp.h"
-#include "board/BoardGeometry.h"
-#include "board/SceneGameText.h"
-#include "chara/Chara.h"
+#include "store/GameApp.h"
+#include "gameplay/BoardGeometry.h"
+#include "gameplay/SceneGameText.h"
+#include "widgets/Chara.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"

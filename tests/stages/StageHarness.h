@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/SceneGame.h"
+#include "gameplay/SceneGame.h"
 #include "rules/StepTable.h"
 #include "tests/support/GameHarness.h"
 

@@ -1,14 +1,14 @@
 // The card-stage master: the line format of "js.strings", loading the file
 // through the engine's file utilities, the game's own master file, and the
 // class table.
-#include "stages/JsMaster.h"
+#include "store/JsMaster.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/scene/Director.h"

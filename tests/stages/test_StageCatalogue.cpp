@@ -1,13 +1,13 @@
 // The stage catalogue and the stage switch: play order and ids, the start
 // function of each entry, and the ending branch past the last stage.
-#include "stages/StageCatalogue.h"
+#include "gameplay/StageCatalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "StageHarness.h"
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "rules/StageDefs.h"
 #include "store/SaveSlots.h"
 

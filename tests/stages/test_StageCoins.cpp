@@ -12,9 +12,9 @@
 #include <string>
 
 #include "StageHarness.h"
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "rules/BoardRandom.h"
-#include "chara/Chara.h"
+#include "widgets/Chara.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"

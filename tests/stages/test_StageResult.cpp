@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "StageHarness.h"
-#include "app/GameApp.h"
-#include "chara/Chara.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Menu.h"
 #include "store/DtAy.h"
 #include "store/SaveSlots.h"
-#include "ui/LayoutGrid.h"
+#include "widgets/LayoutGrid.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "StageHarness.h"
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "rules/BoardRules.h"
-#include "chara/Chara.h"
+#include "widgets/Chara.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/store/UserDefaults.h"
 #include "platform/AppPlatform.h"

@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "app/GameApp.h"
-#include "board/SceneGame.h"
+#include "store/GameApp.h"
+#include "gameplay/SceneGame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefaults.h"

@@ -2,8 +2,8 @@
 // every atlas frame with its name, and draws without trouble.
 #include <memory>
 
-#include "app/GameApp.h"
-#include "chara/Chara.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/render/Renderer.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/EngineFixture.h"
-#include "ui/ScrollBar.h"
+#include "widgets/ScrollBar.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Labels, buttons and nine-slice frames of the widget kit.
 #include <memory>
 
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Texture.h"
@@ -10,8 +10,8 @@
 #include "engine/store/UserDefaults.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/engine/EngineFixture.h"
-#include "ui/NineSprite.h"
-#include "ui/UiKit.h"
+#include "widgets/NineSprite.h"
+#include "widgets/UiKit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "CardHarness.h"
 
-#include "stages/SceneGameJs.h"
-#include "stages/SceneStgJs.h"
+#include "gameplay/SceneGameJs.h"
+#include "screens/SceneStgJs.h"
 #include "store/SaveSlots.h"
 
 namespace {

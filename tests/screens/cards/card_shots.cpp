@@ -9,10 +9,10 @@
 #include "CardHarness.h"
 #include "rules/BoardState.h"
 #include "rules/StepTable.h"
-#include "chara/Chara.h"
+#include "widgets/Chara.h"
 #include "desktop/sdl/SdlRenderer.h"
-#include "stages/SceneGameJs.h"
-#include "stages/SceneStgJs.h"
+#include "gameplay/SceneGameJs.h"
+#include "screens/SceneStgJs.h"
 #include "tests/support/Shoot.h"
 
 namespace {

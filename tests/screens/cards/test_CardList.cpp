@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "CardHarness.h"
-#include "app/GameApp.h"
-#include "board/SceneGameText.h"
-#include "stages/SceneGameJs.h"
-#include "stages/SceneStgJs.h"
+#include "store/GameApp.h"
+#include "gameplay/SceneGameText.h"
+#include "gameplay/SceneGameJs.h"
+#include "screens/SceneStgJs.h"
 #include "store/SaveSlots.h"
 
 namespace {

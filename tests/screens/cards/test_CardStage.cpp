@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "CardHarness.h"
-#include "app/GameApp.h"
+#include "store/GameApp.h"
 #include "rules/StepTable.h"
 #include "rules/TileLayers.h"
-#include "chara/Chara.h"
+#include "widgets/Chara.h"
 #include "desktop/platform/AppPlatformDesktop.h"
 #include "platform/AppPlatform.h"
 #include "platform/PlatformBridge.h"
-#include "stages/SceneGameJs.h"
-#include "stages/SceneStgJs.h"
+#include "gameplay/SceneGameJs.h"
+#include "screens/SceneStgJs.h"
 #include "store/SaveSlots.h"
 
 namespace {

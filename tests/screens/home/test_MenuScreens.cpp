@@ -9,13 +9,13 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/AppPlatform.h"
-#include "stages/SceneHome.h"
-#include "stages/SceneStgNormal.h"
+#include "screens/SceneHome.h"
+#include "screens/SceneStgNormal.h"
 #include "tests/platform/FakeBridge.h"
-#include "ui/Credits.h"
-#include "ui/SceneCredit.h"
-#include "ui/SceneEtc.h"
-#include "ui/ScrollBar.h"
+#include "screens/Credits.h"
+#include "screens/SceneCredit.h"
+#include "screens/SceneEtc.h"
+#include "widgets/ScrollBar.h"
 
 namespace {
 

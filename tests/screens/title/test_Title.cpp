@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "ScreenHarness.h"
-#include "app/GameApp.h"
-#include "chara/Chara.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/ControlButton.h"
 #include "store/SaveSlots.h"
-#include "ui/ScenePause.h"
-#include "ui/SceneSaveDel.h"
-#include "ui/SceneSaveList.h"
-#include "ui/SceneSetting.h"
-#include "ui/SceneTitle.h"
-#include "ui/ScreenParts.h"
+#include "gameplay/ScenePause.h"
+#include "screens/SceneSaveDel.h"
+#include "screens/SceneSaveList.h"
+#include "screens/SceneSetting.h"
+#include "screens/SceneTitle.h"
+#include "widgets/ScreenParts.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "ScreenHarness.h"
-#include "app/GameApp.h"
-#include "board/SceneGame.h"
+#include "store/GameApp.h"
+#include "gameplay/SceneGame.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "stages/StageCatalogue.h"
+#include "gameplay/StageCatalogue.h"
 #include "store/SaveSlots.h"
-#include "ui/ScenePause.h"
-#include "ui/SceneSetting.h"
-#include "ui/SceneTitle.h"
-#include "ui/ScreenParts.h"
+#include "gameplay/ScenePause.h"
+#include "screens/SceneSetting.h"
+#include "screens/SceneTitle.h"
+#include "widgets/ScreenParts.h"
 
 namespace {
 

@@ -1,0 +1,90 @@
+// [HOLD] of SceneGame: the catch button grabs the object in front of the hero
+// or lets go of the held one, with a balloon over the hero saying which; a
+// held object that lands on a pit falls in (a rock ending the game once its
+// spin is over). The balloon is also where the "find" hint appears.
+#include "gameplay/SceneGame.h"
+
+#include "store/GameApp.h"
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr int kZBalloon = 9;
+constexpr float kFallSpinTime = 2.0f;
+constexpr float kFallSpinDegrees = 540.0f;
+
+}  // namespace
+
+void SceneGame::menuCallbackCatch(eng::Ref*) {
+    if (m_lStatus != kStatusPlaying || isStepRunning()) return;
+    removeBalloon();
+    const CatchOutcome outcome = resolveCatch(getBoardState());
+    switch (outcome.result) {
+    case CatchResult::Catch: {
+        const auto it = m_mapObject.find(outcome.posObject);
+        if (it == m_mapObject.end()) return;
+        m_pCatch = &it->second;
+        showBalloon("etc/msg_catch.png");
+        if (g_pApp) g_pApp->sndPlaySnd("sound/SoundLab/grap1.m4a");
+        return;
+    }
+    case CatchResult::Release:
+        m_pCatch = nullptr;
+        showBalloon("etc/msg_release.png");
+        if (g_pApp) g_pApp->sndPlaySnd("sound/SoundLab/katana-hold1.m4a");
+        return;
+    case CatchResult::Nothing:
+    case CatchResult::Ignored:
+        return;
+    }
+}
+
+bool SceneGame::tileActionObject(PosEx cell) {
+    if (!m_pCatch) return false;
+    if (!takeEvent(MoveEventKind::ObjectFall, &cell)) return false;
+    const bool bEndsGame = m_pCatch->lKind == kObjectKindRock && m_lStatus != kStatusLost;
+    if (bEndsGame) m_lStatus = kStatusLost;
+    eng::Sprite* sprite = m_pCatch->pSprite;
+    m_mapObject.erase(m_pCatch->pos);
+    m_pCatch = nullptr;
+
+    if (!sprite) {
+        if (bEndsGame) effectGameOver();
+        return true;
+    }
+    sprite->stopAllActions();
+    sprite->runAction(eng::Sequence::create(
+        eng::CallFunc::create([] {
+            if (g_pApp) g_pApp->sndPlaySnd("sound/fall02.m4a");
+        }),
+        eng::Spawn::create(eng::RotateBy::create(kFallSpinTime, kFallSpinDegrees),
+                           eng::ScaleTo::create(kFallSpinTime, 0.0f)),
+        eng::CallFunc::create([this, sprite, bEndsGame] {
+            sprite->removeFromParent();
+            if (bEndsGame) effectGameOver();
+        })));
+    return true;
+}
+
+void SceneGame::showBalloon(const char* frame) {
+    removeBalloon();
+    eng::Sprite* balloon = eng::Sprite::createWithSpriteFrameName(frame);
+    balloon->setScale(4.0f * (g_pApp ? g_pApp->m_fScale : 1.0f));
+    eng::Vec2 pos;
+    // One cell above the hero, whatever way it faces.
+    getPosEx(m_posYB.x, m_posYB.y + 1, pos);
+    balloon->setPosition(pos);
+    if (balloon->getTexture()) balloon->getTexture()->setAliasTexParameters();
+    m_pLayerBoard->addChild(balloon, kZBalloon);
+    m_pMsg = balloon;
+}
+
+void SceneGame::removeBalloon() {
+    if (!m_pMsg) return;
+    m_pMsg->removeFromParent();
+    m_pMsg = nullptr;
+}

@@ -1,0 +1,358 @@
+// [SETUP] of SceneGame: construction and registration with the application
+// object, the set-up steps in their order (layers, buttons, map, HUD, hero,
+// music, touch listener, per-frame callback), the board queries the stage
+// set-ups use, the per-frame step trigger, and pausing and resuming.
+#include "gameplay/SceneGame.h"
+
+#include <cmath>
+
+#include "store/GameApp.h"
+#include "gameplay/BoardGeometry.h"
+#include "rules/BoardRandom.h"
+#include "rules/BoardRules.h"
+#include "widgets/Chara.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/assets/TmxData.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TmxTiledMap.h"
+#include "platform/AppPlatform.h"
+#include "widgets/LayoutGrid.h"
+#include "widgets/NineSprite.h"
+#include "gameplay/ScenePause.h"
+
+namespace {
+
+const char* const kBgm = "sound/BGM/rave001.m4a";
+const char* const kClickSound = "sound/strike1.m4a";
+
+// Draw order of the scene's children.
+constexpr int kZLayer = 2;
+constexpr int kZFrame = 6;
+constexpr int kZButtonLayer = 7;
+constexpr int kZPauseScreen = 15;
+// Draw order on the board layer and the button layer.
+constexpr int kZMap = 1;
+constexpr int kZHero = 8;
+constexpr int kZButton = 7;
+
+const eng::Vec2 kBoardOrigin(0, 220);
+const PosEx kHeroFirstCell(1, 1);
+
+// The six arrows in the order their presses run: the last held one decides.
+struct ArrowDef {
+    const char* off;
+    const char* on;
+    int column;
+    int row;
+    const char* name;
+    void (*fnOn)();
+};
+const ArrowDef kArrows[] = {
+    {"etc/arrow_fl_0.png", "etc/arrow_fl_1.png", 0, 1, "ショット", keyOnLFront},
+    {"etc/arrow_f_0.png", "etc/arrow_f_1.png", 1, 1, "ブレード", keyOnFront},
+    {"etc/arrow_fr_0.png", "etc/arrow_fr_1.png", 2, 1, "ブレード", keyOnRFront},
+    {"etc/arrow_bl_0.png", "etc/arrow_bl_1.png", 0, 0, "ショット", keyOnLBack},
+    {"etc/arrow_b_0.png", "etc/arrow_b_1.png", 1, 0, "ブレード", keyOnBack},
+    {"etc/arrow_br_0.png", "etc/arrow_br_1.png", 2, 0, "ブレード", keyOnRBack},
+};
+
+float appScale() { return g_pApp ? g_pApp->m_fScale : 1.0f; }
+
+void setAliased(eng::Sprite* sprite) {
+    if (sprite && sprite->getTexture()) sprite->getTexture()->setAliasTexParameters();
+}
+
+// A red nine-slice button picture, or an empty one when the atlas lacks it.
+eng::Node* redButton(const char* frame, const eng::Size& size) {
+    eng::Scale9Sprite* picture = NineSprite::createWithSpriteFrameName(frame, 50, 50);
+    if (!picture) picture = eng::Scale9Sprite::create();
+    picture->setContentSize(size);
+    return picture;
+}
+
+}  // namespace
+
+SceneGame::SceneGame() {
+    if (g_pApp) g_pApp->m_pSceneGame = this;
+}
+
+SceneGame::~SceneGame() {
+    if (g_pApp && g_pApp->m_pSceneGame == this) g_pApp->m_pSceneGame = nullptr;
+}
+
+float SceneGame::getVisibleWidth() const { return eng::Director::getInstance()->getVisibleSize().width; }
+
+// ---- Virtual operations ----------------------------------------------------
+
+bool SceneGame::isClear() { return isClearBase(getBoardState()); }
+
+bool SceneGame::isGameStatus(int status) { return m_lStatus == status; }
+
+// effectComplete, effectGameOver and eventComplete: SceneGameResult.cpp.
+
+// ---- Set-up ----------------------------------------------------------------
+
+bool SceneGame::init() {
+    if (!eng::Layer::init()) return false;
+    m_lStatus = kStatusPlaying;
+    initLayer();
+    initButton();
+    initMap(m_ssMapFile.c_str());
+    initCoin();
+    initLife();
+    initYB();
+    if (!m_pYB) return false;
+    if (g_pApp) g_pApp->sndPlayBGM(kBgm, true);
+
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+
+    scheduleUpdate();
+    AppPlatform::hideAdIcons();
+    return true;
+}
+
+void SceneGame::initLayer() {
+    if (g_pApp) g_pApp->m_pSceneGame = this;
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+
+    m_pLayerOverlay = eng::Layer::create();
+    addChild(m_pLayerOverlay, kZLayer);
+    m_pLayerBoard = eng::Layer::create();
+    m_pLayerBoard->setPosition(kBoardOrigin);
+    addChild(m_pLayerBoard, kZLayer);
+    m_pLayerBtn = eng::Layer::create();
+    addChild(m_pLayerBtn, kZButtonLayer);
+
+    eng::Sprite* header = eng::Sprite::createWithSpriteFrameName("etc/bg_header_16.png");
+    header->setScale(4.0f * appScale());
+    header->setAnchorPoint(eng::Vec2(0.5f, 1.0f));
+    header->setPosition(visible.width / 2, visible.height);
+    setAliased(header);
+    addChild(header, kZFrame);
+
+    eng::Sprite* footer = eng::Sprite::createWithSpriteFrameName("etc/bg_footer_16.png");
+    footer->setScale(4.0f * appScale());
+    footer->setAnchorPoint(eng::Vec2(0.5f, 0.0f));
+    footer->setPosition(visible.width / 2, 0);
+    setAliased(footer);
+    addChild(footer, kZFrame);
+}
+
+void SceneGame::initButton() {
+    const float w = getVisibleWidth();
+    g_lTileLen = computeTileLen(w);
+
+    eng::MenuItemSprite* catchItem =
+        eng::MenuItemSprite::create(redButton("etc/red_button_0.png", eng::Size(125, 125)),
+                                    redButton("etc/red_button_1.png", eng::Size(125, 125)),
+                                    [this](eng::Ref* sender) { menuCallbackCatch(sender); });
+    catchItem->setPosition(getGlidPos(w, 5, 3), 110);
+    eng::Menu* catchMenu = eng::Menu::create(catchItem);
+    catchMenu->setPosition(0, 0);
+    m_pLayerBtn->addChild(catchMenu, kZButton);
+
+    eng::MenuItemSprite* pauseItem =
+        eng::MenuItemSprite::create(redButton("etc/red_button_0.png", eng::Size(100, 100)),
+                                    redButton("etc/red_button_1.png", eng::Size(100, 100)),
+                                    [this](eng::Ref* sender) { menuCallbackPause(sender); });
+    pauseItem->setPosition(getGlidPos(w, 5, 4), getGlidPos(w, 6, 1));
+    eng::Sprite* pauseIcon = eng::Sprite::createWithSpriteFrameName("etc/pause_120x120.png");
+    pauseIcon->setScale(4.0f * appScale());
+    pauseIcon->setPosition(50, 55);
+    setAliased(pauseIcon);
+    pauseItem->addChild(pauseIcon, kZButton);
+    eng::Menu* pauseMenu = eng::Menu::create(pauseItem);
+    pauseMenu->setPosition(0, 0);
+    m_pLayerBtn->addChild(pauseMenu, kZButton);
+
+    m_listButton.clear();
+    for (const ArrowDef& def : kArrows) {
+        PushButton button;
+        button.ssName = def.name;
+        button.ssImgOff = def.off;
+        button.ssImgOn = def.on;
+        button.fnOn = def.fnOn;
+        button.fnOff = keyOff;
+        button.pSprite = eng::Sprite::createWithSpriteFrameName(def.off);
+        // Both coordinates of the grid are cut from the width.
+        button.pSprite->setPosition(getGlidPos(w, 5, def.column), getGlidPos(w, 6, def.row));
+        m_pLayerBtn->addChild(button.pSprite, kZButton);
+        m_listButton.push_back(button);
+    }
+}
+
+void SceneGame::initMap(const char* file) {
+    m_layers = TileLayers();
+    m_pMap = eng::TMXTiledMap::create(file ? file : "");
+    if (!m_pMap) {
+        // Without a map every cell reads as a wall: the hero can only bump.
+        eng::debugLog("%s: %d: no map %s", __func__, __LINE__, file ? file : "");
+        return;
+    }
+    const float w = getVisibleWidth();
+    m_pMap->setPosition(static_cast<float>(static_cast<int>(-w / 20)), static_cast<float>(static_cast<int>(-w / 20)));
+    m_pMap->setScale(2.0f * appScale());
+    m_pLayerBoard->addChild(m_pMap, kZMap);
+    for (eng::TMXLayer* layer : m_pMap->getLayers()) layer->setAliasTexParameters();
+
+    const eng::TmxMapData& data = m_pMap->getData();
+    m_layers.lWidth = data.width;
+    m_layers.lHeight = data.height;
+    for (const eng::TmxLayer& layer : data.layers) {
+        if (m_layers.mapLayer.count(layer.name) == 0) m_layers.setLayer(layer.name, layer.gids);
+    }
+}
+
+void SceneGame::initYB() {
+    m_pYB = CharaYB::create();
+    if (!m_pYB) {
+        eng::debugLog("%s: %d: no hero", __func__, __LINE__);
+        return;
+    }
+    m_pYB->setPosition(getVisibleWidth() / 2, 0);
+    m_pLayerBoard->addChild(m_pYB, kZHero);
+    m_posYB = kHeroFirstCell;
+    eng::Vec2 pos;
+    getPosEx(m_posYB.x, m_posYB.y, pos);
+    m_pYB->setPosition(pos);
+    m_pYB->stopAllActions();
+    setFacingYB(kDirRight);
+    m_pCatch = nullptr;
+}
+
+void SceneGame::setFacingYB(int32_t lDir) {
+    if (!m_pYB) return;
+    m_pYB->stopActionByTag(kTagWalk);
+    m_pYB->m_lDir = lDir;
+    eng::Action* walk = m_pYB->steping(0, 0);
+    walk->setTag(kTagWalk);
+    m_pYB->runAction(walk);
+}
+
+// ---- Board queries ---------------------------------------------------------
+
+PosEx SceneGame::getPosFront(int32_t, int32_t) const {
+    return ::getPosFront(m_posYB, m_pYB ? m_pYB->m_lDir : kDirRight);
+}
+
+uint32_t SceneGame::getGID(PosEx pos, const char* layer) const { return ::getGID(m_layers, pos, layer); }
+
+bool SceneGame::isMoveOkPlayer(int32_t x, int32_t y) const {
+    return ::isMoveOkPlayer(m_layers, getBoardState(), x, y);
+}
+
+void SceneGame::getMovableTile(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax,
+                               std::vector<PosEx>& out) const {
+    ::getMovableTile(m_layers, getBoardState(), xMin, xMax, yMin, yMax, out);
+}
+
+void SceneGame::getPosEx(int32_t x, int32_t y, eng::Vec2& out) const { out = ::getPosEx(getVisibleWidth(), x, y); }
+
+void SceneGame::getPosEx2(int32_t x, int32_t y, eng::Vec2& out) const {
+    out = ::getPosEx2(getVisibleWidth(), x, y);
+}
+
+void SceneGame::randomPosEx(std::vector<PosEx>& list, int32_t n) const { ::randomPosEx(list, n); }
+
+int32_t SceneGame::randomDir() const { return ::randomDir(); }
+
+BoardState SceneGame::getBoardState() const {
+    BoardState state;
+    state.mapObject = m_mapObject;
+    state.mapCoin = m_mapCoin;
+    state.posYB = m_posYB;
+    state.lDir = m_pYB ? m_pYB->m_lDir : kDirRight;
+    if (m_pCatch) state.posCatch = m_pCatch->pos;
+    state.posGoal = m_posGoal;
+    state.lLife = m_lLife;
+    state.lStatus = m_lStatus;
+    return state;
+}
+
+void SceneGame::applyBoardState(const BoardState& state) {
+    m_mapObject = state.mapObject;
+    m_mapCoin = state.mapCoin;
+    m_posYB = state.posYB;
+    if (m_pYB && m_pYB->m_lDir != state.lDir) setFacingYB(state.lDir);
+    m_pCatch = nullptr;
+    if (state.posCatch) {
+        const auto it = m_mapObject.find(*state.posCatch);
+        if (it != m_mapObject.end()) m_pCatch = &it->second;
+    }
+    m_posGoal = state.posGoal;
+    m_lLife = state.lLife;
+    m_lStatus = state.lStatus;
+}
+
+// ---- Per frame, touches ------------------------------------------------------
+
+void SceneGame::update(float) {
+    // The pad writes into the application's current game scene.
+    const SceneGame* current = g_pApp ? g_pApp->m_pSceneGame : this;
+    if (current && current->m_lKey != 0 && m_lStatus == kStatusPlaying) movePlayer();
+}
+
+bool SceneGame::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    padTouchBegan(m_listButton, touch->getId(), touch->getLocation());
+    return true;
+}
+
+void SceneGame::onTouchMoved(eng::Touch*, eng::Event*) { padTouchMoved(m_listButton); }
+
+void SceneGame::onTouchEnded(eng::Touch* touch, eng::Event*) { padTouchEnded(m_listButton, touch->getId()); }
+
+void SceneGame::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
+
+// ---- Pause -------------------------------------------------------------------
+
+eng::Node* SceneGame::createPauseScreen() { return ScenePause::create(); }
+
+void SceneGame::pauseGame() {
+    if (m_lStatus != kStatusPlaying || m_bPause) return;
+    m_pLayerOverlay->setVisible(false);
+    m_pLayerBtn->setVisible(false);
+    pause();
+    eng::Director::getInstance()->getActionManager()->pauseAllRunningActions();
+    if (g_pApp) g_pApp->sndPauseBGM();
+    m_pPauseScreen = createPauseScreen();
+    if (m_pPauseScreen) addChild(m_pPauseScreen.get(), kZPauseScreen);
+    m_bPause = true;
+}
+
+void SceneGame::resumeGame() {
+    if (m_lStatus != kStatusPlaying) return;
+    eng::ActionManager* actions = eng::Director::getInstance()->getActionManager();
+    resume();
+    for (eng::Node* child : getChildren()) actions->resumeTarget(child);
+    for (eng::Node* child : m_pLayerBoard->getChildren()) actions->resumeTarget(child);
+    if (m_pMap) {
+        for (eng::Node* child : m_pMap->getChildren()) actions->resumeTarget(child);
+    }
+    if (g_pApp) g_pApp->sndResumeBGM();
+    AppPlatform::hideAdIcons();
+    m_bPause = false;
+    m_pLayerOverlay->setVisible(true);
+    m_pLayerBtn->setVisible(true);
+    // The pause screen closes itself; this covers a direct resumeGame().
+    if (m_pPauseScreen && m_pPauseScreen->getParent() == this) removeChild(m_pPauseScreen.get());
+    m_pPauseScreen = eng::RefPtr<eng::Node>();
+}
+
+void SceneGame::menuCallbackPause(eng::Ref*) {
+    if (m_bPause) return;
+    pauseGame();
+    if (g_pApp) g_pApp->sndPlaySnd(kClickSound);
+}

@@ -1,0 +1,59 @@
+#include "gameplay/ScenePause.h"
+
+#include "store/GameApp.h"
+#include "gameplay/SceneGame.h"
+#include "engine/scene/Director.h"
+#include "gameplay/StageCatalogue.h"
+#include "ui/ScreenLinks.h"
+#include "widgets/ScreenParts.h"
+#include "widgets/UiKit.h"
+#include "widgets/VolumePanel.h"
+
+namespace {
+
+// m_stgType of a card stage; every other value is a normal stage.
+constexpr int32_t kStageTypeCard = 2;
+
+}  // namespace
+
+ScenePause* ScenePause::create() { return createInitialised<ScenePause>(); }
+
+void ScenePause::initLabel() { initVolumeLabels(scrText("ポーズ中", "GAME PAUSED")); }
+
+void ScenePause::initButton() {
+    eng::Layer* layer = initVolumeButtons();
+
+    const eng::Size size = scrSize();
+    const eng::Size wide(size.width * 0.8f, 80);
+    createButton(scrText("[リトライ]", "[RETRY]"), eng::Vec2(size.width * 0.5f, size.height * 0.325f), wide, layer,
+                 [this](eng::Ref* sender) { menuCallbackReset(sender); }, kVolumeButtonZ);
+    createButton(scrText("[ホームへ戻る]", "[BACK TO HOME]"), eng::Vec2(size.width * 0.5f, size.height * 0.2f), wide,
+                 layer, [this](eng::Ref* sender) { menuCallbackHome(sender); }, kVolumeButtonZ);
+}
+
+void ScenePause::menuCallbackBack(eng::Ref*) {
+    // Resuming takes the screen off the game, which may hold its last
+    // reference; keep it until this handler is done.
+    eng::RefPtr<ScenePause> hold(this);
+    if (g_pApp && g_pApp->m_pSceneGame) g_pApp->m_pSceneGame->resumeGame();
+    removeFromParent();
+    scrPlayClick();
+}
+
+void ScenePause::menuCallbackReset(eng::Ref*) {
+    if (!g_pApp) return;
+    if (g_pApp->m_stgType == kStageTypeCard) {
+        scrFadeTo(linkCardStageScene());
+    } else {
+        changeSceneGame(g_pApp->m_stgNo);
+    }
+    scrPlayClick();
+}
+
+void ScenePause::menuCallbackHome(eng::Ref*) {
+    // The game scene, and this screen with it, goes at once.
+    eng::RefPtr<ScenePause> hold(this);
+    if (g_pApp) g_pApp->m_pSceneGame = nullptr;
+    eng::Director::getInstance()->replaceScene(linkHomeScene());
+    scrPlayClick();
+}

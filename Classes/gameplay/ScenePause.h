@@ -1,0 +1,23 @@
+// ScenePause: the pause screen laid over a paused gameplay scene (its pause
+// button, or the application going to the background during play). The
+// music and effect levels as on the settings popup, a back button that
+// resumes the game, a retry that starts the current stage afresh and a
+// button back to the home screen. Retry and home save nothing.
+#pragma once
+
+#include "widgets/VolumePanel.h"
+
+class ScenePause : public VolumeScreen {
+public:
+    static ScenePause* create();
+
+    void initLabel() override;
+    void initButton() override;
+
+    // Resumes the game and closes the screen.
+    void menuCallbackBack(eng::Ref* sender) override;
+    // The current stage again: a new card stage, or the same normal stage.
+    void menuCallbackReset(eng::Ref* sender);
+    // The home screen, at once.
+    void menuCallbackHome(eng::Ref* sender);
+};

@@ -1,0 +1,68 @@
+#include "gameplay/StageCatalogue.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "store/GameApp.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/SceneGameStages.h"
+#include "stages/SceneLinks.h"
+#include "store/Conversions.h"
+#include "widgets/ScreenParts.h"
+
+const _StageInfo g_aryStageCatalogue[kStageCatalogueSize] = {
+    {startStgFirst1, "stg_f_1"},
+    {startStgFirst2, "stg_f_2"},
+    {startStgFirst3, "stg_f_3"},
+    {startStgCristalC, "stg_c_c"},
+    {startStgCristal1, "stg_c_1"},
+    {startStgCristal2, "stg_c_2"},
+    {startStgCristalNaruto, "stg_c_naruto"},
+    {startStgCristal3, "stg_c_3"},
+    {startStgCristal4, "stg_c_4"},
+    {startStgCristal5, "stg_c_5"},
+    {startStgCristalMaze, "stg_c_maze"},
+    {startStgCristalToi, "stg_c_toi"},
+    {startStgCristalManji, "stg_c_manji"},
+    {startStgCristalTrash, "stg_c_trash"},
+};
+
+void fillStageTable(std::vector<_StageInfo>& table) {
+    table.clear();
+    table.reserve(kStageCatalogueSize);
+    for (const _StageInfo& info : g_aryStageCatalogue) table.push_back(info);
+}
+
+eng::Scene* startStgFirst1() { return SceneGameFirst1::createScene(); }
+eng::Scene* startStgFirst2() { return SceneGameFirst2::createScene(); }
+eng::Scene* startStgFirst3() { return SceneGameFirst3::createScene(); }
+eng::Scene* startStgCristalC() { return SceneGameCristalC::createScene(); }
+eng::Scene* startStgCristal1() { return SceneGameCristal1::createScene(); }
+eng::Scene* startStgCristal2() { return SceneGameCristal2::createScene(); }
+eng::Scene* startStgCristalNaruto() { return SceneGameCristalNaruto::createScene(); }
+eng::Scene* startStgCristal3() { return SceneGameCristal3::createScene(); }
+eng::Scene* startStgCristal4() { return SceneGameCristal4::createScene(); }
+eng::Scene* startStgCristal5() { return SceneGameCristal5::createScene(); }
+eng::Scene* startStgCristalMaze() { return SceneGameCristalMaze::createScene(); }
+eng::Scene* startStgCristalToi() { return SceneGameCristalToi::createScene(); }
+eng::Scene* startStgCristalManji() { return SceneGameCristalManji::createScene(); }
+eng::Scene* startStgCristalTrash() { return SceneGameCristalTrash::createScene(); }
+
+void changeSceneGame(int n) {
+    if (!g_pApp) return;
+    g_pApp->m_stgNo = n;
+    eng::Scene* scene = nullptr;
+    if (n >= 1 && n <= kStageCatalogueSize) {
+        scene = g_aryStageCatalogue[n - 1].start();
+    } else {
+        // One more pass into the ending; the count stops at its largest value
+        // rather than wrapping back to "never".
+        std::string& passes = g_pApp->m_dtSav["ALLCLEA"];
+        const uint32_t count = ss2ul(passes);
+        passes = ul2ss(count < std::numeric_limits<uint32_t>::max() ? count + 1 : count);
+        g_pApp->m_dtSav.save();
+        g_pApp->m_stgNo = 1;
+        scene = createEndingScene();
+    }
+    scrFadeTo(scene);
+}
