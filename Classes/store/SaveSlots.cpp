@@ -6,7 +6,6 @@
 
 #include "store/GameApp.h"
 #include "engine/base/Log.h"
-#include "platform/AppPlatform.h"
 #include "store/Conversions.h"
 
 namespace {
@@ -175,8 +174,6 @@ void savDelete(int k) {
     record.init();
     dtaySavListSave();
 }
-
-void savNowDateTime(std::string& out) { AppPlatform::getDateTime(out); }
 
 uint32_t savGetCoin(DataMgr& store) { return ss2ul(store["COIN"]); }
 

@@ -53,7 +53,7 @@ void savCommit();
 void savDelete(int k);
 
 // The platform's date-time text (14 digits) into out; out is kept when the
-// platform has none.
+// platform has none. Defined in platform/SaveClock.cpp, above the stores.
 void savNowDateTime(std::string& out);
 
 // The balance "COIN" of a slot store as an unsigned number (empty or bad

@@ -1,5 +1,0 @@
-list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/SceneLinks.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HomeLinks.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardLinks.cpp
-)

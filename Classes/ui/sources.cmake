@@ -1,3 +1,0 @@
-list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/ScreenLinks.cpp
-)
