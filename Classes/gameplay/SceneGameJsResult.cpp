@@ -22,11 +22,10 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "platform/AppPlatform.h"
-#include "stages/CardLinks.h"
+#include "widgets/Navigation.h"
 #include "store/Js.h"
 #include "store/JsProgress.h"
 #include "gameplay/SceneGameJs.h"
-#include "screens/SceneStgJs.h"
 #include "store/Conversions.h"
 #include "store/SaveSlots.h"
 #include "widgets/LayoutGrid.h"
@@ -185,7 +184,7 @@ void SceneGameJs::buttonCallbackRetry(eng::Ref*) {
 
 void SceneGameJs::buttonCallbackSelect(eng::Ref*) {
     savCommit();
-    scrFadeTo(SceneStgJs::createScene());
+    scrFadeTo(createCardStageListScene());
     playSound(kClickSound);
 }
 
@@ -196,5 +195,5 @@ void SceneGameJs::buttonCallbackOK(eng::Ref*) {
         count = ul2ss(before < std::numeric_limits<uint32_t>::max() ? before + 1 : before);
         if (!g_pApp->m_dtSav.save()) eng::debugLog("%s: %d: Err m_dtSav.save()", __func__, __LINE__);
     }
-    scrFadeTo(linkCardEndingScene());
+    scrFadeTo(createEndingScene());
 }

@@ -24,7 +24,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/TmxTiledMap.h"
 #include "platform/AppPlatform.h"
-#include "stages/SceneLinks.h"
+#include "widgets/Navigation.h"
 #include "gameplay/StageCatalogue.h"
 #include "store/Conversions.h"
 #include "store/SaveSlots.h"

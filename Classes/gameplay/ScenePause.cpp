@@ -4,7 +4,7 @@
 #include "gameplay/SceneGame.h"
 #include "engine/scene/Director.h"
 #include "gameplay/StageCatalogue.h"
-#include "ui/ScreenLinks.h"
+#include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
 #include "widgets/VolumePanel.h"
@@ -43,7 +43,7 @@ void ScenePause::menuCallbackBack(eng::Ref*) {
 void ScenePause::menuCallbackReset(eng::Ref*) {
     if (!g_pApp) return;
     if (g_pApp->m_stgType == kStageTypeCard) {
-        scrFadeTo(linkCardStageScene());
+        scrFadeTo(createCardStageScene());
     } else {
         changeSceneGame(g_pApp->m_stgNo);
     }
@@ -54,6 +54,6 @@ void ScenePause::menuCallbackHome(eng::Ref*) {
     // The game scene, and this screen with it, goes at once.
     eng::RefPtr<ScenePause> hold(this);
     if (g_pApp) g_pApp->m_pSceneGame = nullptr;
-    eng::Director::getInstance()->replaceScene(linkHomeScene());
+    eng::Director::getInstance()->replaceScene(createHomeScene());
     scrPlayClick();
 }

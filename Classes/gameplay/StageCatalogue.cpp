@@ -6,7 +6,7 @@
 #include "store/GameApp.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/SceneGameStages.h"
-#include "stages/SceneLinks.h"
+#include "widgets/Navigation.h"
 #include "store/Conversions.h"
 #include "widgets/ScreenParts.h"
 

@@ -8,7 +8,7 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "platform/AppPlatform.h"
-#include "screens/SceneHome.h"
+#include "widgets/Navigation.h"
 #include "screens/Credits.h"
 #include "widgets/LayoutGrid.h"
 #include "widgets/SceneBase.h"
@@ -117,7 +117,7 @@ void SceneEnding::showButtons() {
 
 void SceneEnding::menuCallbackHome(eng::Ref*) {
     AppPlatform::showAdInterStitial();
-    scrFadeTo(SceneHome::createScene());
+    scrFadeTo(createHomeScene());
     if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
 }
 

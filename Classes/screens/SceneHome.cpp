@@ -15,9 +15,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "platform/AppPlatform.h"
-#include "stages/HomeLinks.h"
+#include "widgets/Navigation.h"
 #include "store/LoginBonus.h"
-#include "screens/SceneStgNormal.h"
 #include "screens/StageListParts.h"
 #include "store/Conversions.h"
 #include "store/SaveSlots.h"
@@ -282,7 +281,7 @@ void LayerHome::initChara(int& row) {
 
 void LayerHome::menuCallbackStgNormal(eng::Ref*) {
     if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
-    scrFadeTo(SceneStgNormal::createScene());
+    scrFadeTo(createStageSelectScene());
 }
 
 void LayerHome::menuCallbackStgJS(eng::Ref*) {
@@ -295,5 +294,5 @@ void LayerHome::menuCallbackStgJS(eng::Ref*) {
         return;
     }
     if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
-    scrFadeTo(linkCardStageList());
+    scrFadeTo(createCardStageListScene());
 }

@@ -3,8 +3,7 @@
 #include "store/GameApp.h"
 #include "engine/base/Log.h"
 #include "store/SaveSlots.h"
-#include "screens/SceneTitle.h"
-#include "ui/ScreenLinks.h"
+#include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
 
 eng::Scene* SceneSaveList::createScene() { return createSceneHolding<SceneSaveList>(); }
@@ -29,11 +28,11 @@ eng::TableViewCell* SceneSaveList::tableCellAtIndex(eng::TableView* table, ssize
 void SceneSaveList::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
     if (!cell) return;
     savChoose(static_cast<int>(cell->getIdx()));
-    scrFadeTo(linkHomeScene());
+    scrFadeTo(createHomeScene());
     scrPlayClick();
 }
 
 void SceneSaveList::menuCallbackBack(eng::Ref*) {
-    scrFadeTo(SceneTitle::createScene());
+    scrFadeTo(createTitleScene());
     scrPlayClick();
 }

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Menu.h"
-#include "stages/CardLinks.h"
+#include "widgets/Navigation.h"
 #include "store/JsMaster.h"
 #include "store/JsProgress.h"
 #include "gameplay/SceneGameJs.h"
@@ -143,7 +143,7 @@ void SceneStgJs::selectType(const char* type) {
 }
 
 void SceneStgJs::menuCallbackBack(eng::Ref*) {
-    scrFadeTo(linkCardHomeScene());
+    scrFadeTo(createHomeScene());
     playSound(kButtonSound);
 }
 

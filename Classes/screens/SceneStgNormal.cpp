@@ -7,7 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "screens/SceneHome.h"
+#include "widgets/Navigation.h"
 #include "gameplay/StageCatalogue.h"
 #include "screens/StageListParts.h"
 #include "store/Conversions.h"
@@ -97,7 +97,7 @@ void SceneStgNormal::initScroll() {
 }
 
 void SceneStgNormal::menuCallbackBack(eng::Ref*) {
-    scrFadeTo(SceneHome::createScene());
+    scrFadeTo(createHomeScene());
     if (g_pApp) g_pApp->sndPlaySnd(kButtonSound);
 }
 

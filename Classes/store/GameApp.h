@@ -5,10 +5,12 @@
 // the slot list, the stage table, the card-stage master, the current stage and
 // the sound state.
 //
-// Sections of this class live in separate files by job:
-//   GameApp.cpp        launch sequence, lifecycle, datInit
-//   GameAppImages.cpp  imgInit, imgDataLoad (the atlas)
-//   GameAppSound.cpp   the sound manager (snd*)
+// Every layer of the game reads this shared state, so the class is declared
+// here, next to the stores it holds. Its sections live in app/, the top layer,
+// because the launch sequence knows the first scene:
+//   app/GameApp.cpp        launch sequence, lifecycle, datInit
+//   app/GameAppImages.cpp  imgInit, imgDataLoad (the atlas)
+//   app/GameAppSound.cpp   the sound manager (snd*)
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,7 @@
 #include "widgets/SceneBase.h"
 
-#include "stages/HomeLinks.h"
-#include "screens/SceneHome.h"
+#include "widgets/Navigation.h"
 #include "widgets/LayoutGrid.h"
-#include "screens/SceneEtc.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
 
@@ -31,15 +29,15 @@ void SceneBase::initButton() {
 
 void SceneBase::menuCallbackHome(eng::Ref*) {
     scrPlayClick();
-    scrFadeTo(SceneHome::createScene());
+    scrFadeTo(createHomeScene());
 }
 
 void SceneBase::menuCallbackEtc(eng::Ref*) {
     scrPlayClick();
-    scrFadeTo(SceneEtc::createScene());
+    scrFadeTo(createEtcScene());
 }
 
 void SceneBase::menuCallbackTitle(eng::Ref*) {
     scrPlayClick();
-    scrFadeTo(linkTitleScene());
+    scrFadeTo(createTitleScene());
 }
