@@ -1,0 +1,84 @@
+#include "IncludeLayers.h"
+
+#include <fstream>
+#include <map>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Position of each game folder in the direction; lower may not include higher.
+const std::map<std::string, int> kGameLayers = {
+    {"rules", 0}, {"store", 1}, {"platform", 2}, {"widgets", 3},
+    {"gameplay", 4}, {"screens", 5}, {"app", 6},
+};
+
+bool isSource(const fs::path& p) {
+    const std::string ext = p.extension().string();
+    return ext == ".h" || ext == ".cpp";
+}
+
+std::string firstPart(const std::string& path) {
+    const size_t slash = path.find('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// Why the include is against the direction, or empty when it is fine.
+std::string checkGameInclude(const std::string& folder, const std::string& include) {
+    const auto from = kGameLayers.find(folder);
+    if (from == kGameLayers.end()) return "the folder Classes/" + folder + " has no layer";
+    const std::string target = firstPart(include);
+    if (target.empty()) return "";  // a header of the same folder, by its bare name
+    if (target == "engine") {
+        if (folder != "rules") return "";
+        if (include.rfind("engine/base/", 0) == 0 || include.rfind("engine/platform/", 0) == 0) return "";
+        return "the rules include only engine/base and engine/platform";
+    }
+    const auto to = kGameLayers.find(target);
+    if (to == kGameLayers.end()) return "Classes includes nothing outside the game and the engine";
+    if (to->second > from->second) return folder + " is below " + target;
+    return "";
+}
+
+std::string checkEngineInclude(const std::string& include) {
+    const std::string target = firstPart(include);
+    if (target.empty() || target == "engine") return "";
+    return "the engine includes nothing of the game or the program";
+}
+
+template <typename Check>
+void scan(const fs::path& root, const fs::path& dir, Check check, std::vector<IncludeViolation>& out) {
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    if (!fs::is_directory(dir)) return;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file() || !isSource(entry.path())) continue;
+        const std::string rel = fs::relative(entry.path(), root).generic_string();
+        std::ifstream in(entry.path());
+        std::string text;
+        int line = 0;
+        while (std::getline(in, text)) {
+            ++line;
+            std::smatch m;
+            if (!std::regex_search(text, m, kInclude)) continue;
+            const std::string reason = check(rel, m[1].str());
+            if (!reason.empty()) out.push_back(IncludeViolation{rel, line, m[1].str(), reason});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<IncludeViolation> findIncludeViolations(const fs::path& root) {
+    std::vector<IncludeViolation> out;
+    scan(root, root / "Classes",
+         [](const std::string& rel, const std::string& include) {
+             // rel is Classes/<folder>/...; a file directly in Classes has no layer.
+             const std::string inClasses = rel.substr(std::string("Classes/").size());
+             return checkGameInclude(firstPart(inClasses), include);
+         },
+         out);
+    scan(root, root / "engine", [](const std::string&, const std::string& include) { return checkEngineInclude(include); },
+         out);
+    return out;
+}

@@ -1,0 +1,24 @@
+// The include direction of the source tree. The game's folders form layers,
+//   rules -> store -> platform -> widgets -> gameplay -> screens -> app,
+// and a file may include only its own layer and the layers before it, so the
+// folders cannot include each other in a circle. The rules, a library of their
+// own, include only the engine's base and platform parts, and the engine
+// includes none of the game. findIncludeViolations reads every source file
+// under a tree and names each include against these directions.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct IncludeViolation {
+    std::string file;     // relative to the tree's root
+    int line = 0;
+    std::string include;  // the quoted path as written
+    std::string reason;
+};
+
+// Every include against the direction in root/Classes and root/engine. A file
+// in a Classes folder that is no known layer is reported too, so a new folder
+// has to be given its place.
+std::vector<IncludeViolation> findIncludeViolations(const std::filesystem::path& root);
