@@ -14,12 +14,11 @@ function(peta_add_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
 endfunction()
 
-# Adds each listed subdirectory that has a CMakeLists.txt, so a module can land
-# in its own commit without touching its parent's list.
+# Adds each listed subdirectory. A listed folder that is missing, or has no
+# CMakeLists.txt, stops the configure with an error: a folder must never drop
+# out of the build (and its tests out of the run) without anyone noticing.
 macro(peta_add_subdirectories)
   foreach(dir ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
-    endif()
+    add_subdirectory(${dir})
   endforeach()
 endmacro()
