@@ -19,7 +19,7 @@ deps:
 	fi
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILDTYPE) > /dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILDTYPE) -DPETA_REQUIRE_JDK=ON > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

@@ -19,3 +19,20 @@ if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME} AND Java_JAVAC_EXECUTABLE)
   get_filename_component(JAVA_HOME "${_peta_java_bin}" DIRECTORY)
 endif()
 find_package(JNI QUIET)
+
+# The Java bridge's test needs a JDK (javac, jni.h, libjvm). `make` asks for
+# it with PETA_REQUIRE_JDK, since debian-packages.txt installs one; a plain
+# configure without it goes on, and says so here and in the test run (the
+# skipped JavaBridge.NeedsAJdk).
+option(PETA_REQUIRE_JDK "Stop the configure when no JDK is found" OFF)
+if(JNI_FOUND AND Java_JAVAC_EXECUTABLE AND JAVA_JVM_LIBRARY)
+  message(STATUS "Summary: JDK found (${JAVA_HOME}); the Java bridge test runs")
+elseif(PETA_REQUIRE_JDK)
+  message(FATAL_ERROR "No JDK found (javac, jni.h, libjvm): install default-jdk-headless, "
+                      "or configure without PETA_REQUIRE_JDK to skip the Java bridge test")
+else()
+  message(WARNING "Summary: no JDK found; the Java bridge test is skipped (install default-jdk-headless)")
+endif()
+if(NOT TARGET benchmark::benchmark)
+  message(STATUS "Summary: google-benchmark not found; bench/ builds nothing (install libbenchmark-dev)")
+endif()
