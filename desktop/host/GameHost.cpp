@@ -14,7 +14,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
-#include "engine/store/DataFolder.h"
+#include "desktop/platform/DataFolder.h"
 #include "engine/store/UserDefaults.h"
 
 namespace {

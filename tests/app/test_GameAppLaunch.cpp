@@ -8,7 +8,7 @@
 
 #include "store/GameApp.h"
 #include "desktop/host/GameHost.h"
-#include "engine/store/DataFolder.h"
+#include "desktop/platform/DataFolder.h"
 #include "platform/AppPlatform.h"
 #include "store/SaveSlots.h"
 #include "tests/platform/FakeBridge.h"

@@ -1,5 +1,5 @@
 // Where the data folder goes, and creating it.
-#include "engine/store/DataFolder.h"
+#include "desktop/platform/DataFolder.h"
 
 #include <gtest/gtest.h>
 

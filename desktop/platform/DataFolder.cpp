@@ -1,4 +1,4 @@
-#include "engine/store/DataFolder.h"
+#include "desktop/platform/DataFolder.h"
 
 #include <pwd.h>
 #include <unistd.h>
