@@ -45,7 +45,7 @@ private:
 GameHostConfig hostConfig(const Options& options) {
     GameHostConfig config;
     config.resourcesDir = options.resourcesDir.empty() ? PETA_RESOURCES_DIR : options.resourcesDir;
-    config.dataDir = options.dataDir.empty() ? eng::defaultDataFolder() : options.dataDir;
+    config.dataDir = options.dataDir.empty() ? desktop::defaultDataFolder() : options.dataDir;
     config.lang = options.lang;
     config.date = options.date;
     config.seeded = options.seeded;

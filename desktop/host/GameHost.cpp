@@ -6,6 +6,7 @@
 #include "rules/BoardRandom.h"
 #include "desktop/platform/AppPlatformDesktop.h"
 #include "desktop/platform/DesktopCommands.h"
+#include "desktop/platform/EnvLanguage.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/ScreenCapture.h"
 #include "platform/AppPlatform.h"
@@ -31,11 +32,11 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlaye
     if (!audio_) audio_ = std::make_unique<eng::RecordingAudioPlayer>();
     eng::Director* director = eng::Director::getInstance();
     director->getFileUtils()->setResourceRoot(config_.resourcesDir);
-    eng::createDataFolder(config_.dataDir);
-    userDefaults_ = eng::UserDefaults::open(eng::userDefaultsFilePath(config_.dataDir));
+    desktop::createDataFolder(config_.dataDir);
+    userDefaults_ = eng::UserDefaults::open(desktop::userDefaultsFilePath(config_.dataDir));
     if (config_.seeded) reseed(config_.seed);
-    eng::setCurrentLanguage(config_.lang.empty() ? eng::languageFromEnvironment()
-                                                 : eng::languageFromLocaleName(config_.lang));
+    eng::setCurrentLanguage(config_.lang.empty() ? desktop::languageFromEnvironment()
+                                                 : desktop::languageFromLocaleName(config_.lang));
     eng::setScreenCaptureFolder(config_.dataDir);
     platform_ = std::make_unique<AppPlatformDesktop>(config_.dataDir);
     platform_->setDate(config_.date);

@@ -9,7 +9,7 @@
 
 #include "engine/base/Log.h"
 
-namespace eng {
+namespace desktop {
 
 const char* const kUserDefaultsFileName = "UserDefault.sqlite";
 
@@ -48,7 +48,7 @@ bool createDataFolder(const std::string& folder) {
     if (std::filesystem::is_directory(folder, statusError)) {
         return true;
     }
-    debugLog("createDataFolder: %d: cannot create %s: %s", __LINE__, folder.c_str(),
+    eng::debugLog("createDataFolder: %d: cannot create %s: %s", __LINE__, folder.c_str(),
              error ? error.message().c_str() : "not a folder");
     return false;
 }
@@ -57,4 +57,4 @@ std::string userDefaultsFilePath(const std::string& folder) {
     return folder + "/" + kUserDefaultsFileName;
 }
 
-}  // namespace eng
+}  // namespace desktop

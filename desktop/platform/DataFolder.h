@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace eng {
+namespace desktop {
 
 extern const char* const kUserDefaultsFileName;  // "UserDefault.sqlite"
 
@@ -21,4 +21,4 @@ bool createDataFolder(const std::string& folder);
 
 std::string userDefaultsFilePath(const std::string& folder);
 
-}  // namespace eng
+}  // namespace desktop

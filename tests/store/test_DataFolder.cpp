@@ -20,20 +20,20 @@ TEST(DataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
         {"relative/dir", "/home/u", "/home/u/.local/share/peta-relay"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(eng::dataFolderFrom(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(desktop::dataFolderFrom(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "(unset)");
     }
-    EXPECT_EQ(eng::userDefaultsFilePath("/d"), "/d/UserDefault.sqlite");
+    EXPECT_EQ(desktop::userDefaultsFilePath("/d"), "/d/UserDefault.sqlite");
 }
 
 TEST(DataFolder, CreatesMissingParentsAndReportsWhatItCannotCreate) {
     TempFolder folder;
     const std::string nested = folder.file("share/peta-relay");
-    EXPECT_TRUE(eng::createDataFolder(nested));
+    EXPECT_TRUE(desktop::createDataFolder(nested));
     EXPECT_TRUE(std::filesystem::is_directory(nested));
-    EXPECT_TRUE(eng::createDataFolder(nested));  // already there
+    EXPECT_TRUE(desktop::createDataFolder(nested));  // already there
 
     writeWholeFile(folder.file("file"), "x");
     LogCapture log;
-    EXPECT_FALSE(eng::createDataFolder(folder.file("file/peta-relay")));
+    EXPECT_FALSE(desktop::createDataFolder(folder.file("file/peta-relay")));
     EXPECT_EQ(log.countContaining("createDataFolder"), 1u);
 }
