@@ -5,7 +5,7 @@
 // time to its next step, so chained steps keep their exact durations.
 #pragma once
 
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/input/Touch.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace eng {
 

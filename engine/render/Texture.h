@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace eng {
 

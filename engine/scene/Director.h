@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace eng {
 

@@ -15,7 +15,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/AffineTransform.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace eng {
 
