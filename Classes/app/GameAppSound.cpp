@@ -10,12 +10,13 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "store/Conversions.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
 const char* const kEffectTable[] = {
     "sound/cursor7.m4a",
-    "sound/strike1.m4a",
+    kSoundStrike,
     "sound/dog3.m4a",
     "sound/cat-cry1.m4a",
     "sound/lion2.m4a",

@@ -14,11 +14,11 @@
 #include "widgets/LayoutGrid.h"
 #include "widgets/NineSprite.h"
 #include "widgets/UiKit.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
 constexpr int kZHud = 12;
-const char* const kFont = "fonts/PixelMplus12.fnt";
 const char* const kIdeographicSpace = "\xE3\x80\x80";  // U+3000
 const char* const kLifeSquare = "\xE2\x96\xA0";        // U+25A0
 

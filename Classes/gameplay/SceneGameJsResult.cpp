@@ -31,12 +31,12 @@
 #include "widgets/LayoutGrid.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
-const char* const kFont = "fonts/PixelMplus12.fnt";
 const char* const kFanfare = "sound/ME011-090610-fanfare02-wav.m4a";
-const char* const kClickSound = "sound/strike1.m4a";
+const char* const kClickSound = kSoundStrike;
 const char* const kShareFrame = "etc/Twitter_logo_blue.png";
 const char* const kTitle = "CONGRATULATIONS!";
 

@@ -31,14 +31,14 @@
 #include "widgets/LayoutGrid.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
-const char* const kFont = "fonts/PixelMplus12.fnt";
 const char* const kBannerMap = "image/clear_red.tmx";
 const char* const kFanfare = "sound/ME011-090610-fanfare02-wav.m4a";
 const char* const kGameOverMusic = "sound/bgm_gameover_1.m4a";
-const char* const kClickSound = "sound/strike1.m4a";
+const char* const kClickSound = kSoundStrike;
 
 constexpr int kZCompleteBanner = 2;
 constexpr int kZGameOverBanner = 13;

@@ -26,11 +26,12 @@
 #include "widgets/LayoutGrid.h"
 #include "widgets/NineSprite.h"
 #include "gameplay/ScenePause.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
 const char* const kBgm = "sound/BGM/rave001.m4a";
-const char* const kClickSound = "sound/strike1.m4a";
+const char* const kClickSound = kSoundStrike;
 
 // Draw order of the scene's children.
 constexpr int kZLayer = 2;

@@ -15,6 +15,7 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr float kStarRise = 64.0f;
 constexpr float kStarEaseRate = 2.0f;
 
 const char* const kFallSound = "sound/fall02.m4a";
-const char* const kBumpSound = "sound/strike1.m4a";
+const char* const kBumpSound = kSoundStrike;
 const char* const kStoneSound = "sound/tm2_stone000.m4a";
 
 void playSound(const char* file) {

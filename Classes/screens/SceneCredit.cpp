@@ -9,10 +9,10 @@
 #include "screens/SceneEtc.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
-const char* const kFont = "fonts/PixelMplus12.fnt";
 constexpr int kZFrame = 1;
 constexpr int kZList = 6;
 constexpr int kZBack = 7;

@@ -14,12 +14,12 @@
 #include "widgets/SceneBase.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
-const char* const kFont = "fonts/PixelMplus12.fnt";
 const char* const kEndingMusic = "sound/SHT_A05.m4a";
-const char* const kButtonSound = "sound/strike1.m4a";
+const char* const kButtonSound = kSoundStrike;
 constexpr int kZShade = 2;
 constexpr int kZButton = 7;
 constexpr int kZText = 11;

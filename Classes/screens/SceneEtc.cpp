@@ -7,11 +7,11 @@
 #include "screens/SceneCredit.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
-const char* const kFont = "fonts/PixelMplus12.fnt";
-const char* const kButtonSound = "sound/strike1.m4a";
+const char* const kButtonSound = kSoundStrike;
 constexpr int kZList = 6;
 constexpr int kZRowLabel = 2;
 constexpr int kZButton = 7;

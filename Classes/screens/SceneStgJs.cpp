@@ -14,12 +14,12 @@
 #include "widgets/LayoutGrid.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
-const char* const kFont = "fonts/PixelMplus12.fnt";
 const char* const kMenuMusic = "sound/BGM034-070512-nonbirimarutagoya.m4a";
-const char* const kButtonSound = "sound/strike1.m4a";
+const char* const kButtonSound = kSoundStrike;
 const char* const kLockSound = "sound/PocketSound/key3.m4a";
 const char* const kUnlockSound = "sound/PocketSound/doornob2.m4a";
 const char* const kLockFrame = "etc/lock.png";

@@ -11,10 +11,10 @@
 #include "widgets/ScreenParts.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/UiKit.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
-const char* const kFont = "fonts/PixelMplus12.fnt";
 const char* const kCoinFrame = "item/i_gld.png";
 const char* const kBlankFrame = "etc/blank.png";
 

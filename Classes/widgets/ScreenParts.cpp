@@ -7,13 +7,13 @@
 #include "engine/scene/TmxTiledMap.h"
 #include "engine/scene/Transition.h"
 #include "widgets/UiKit.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr int kZMap = 1;
-const char* const kClickSound = "sound/strike1.m4a";
-const char* const kFont = "fonts/PixelMplus12.fnt";
+const char* const kClickSound = kSoundStrike;
 const char* const kTitleMap = "image/title.tmx";
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "widgets/NineSprite.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
-const char* const kButtonFont = "fonts/PixelMplus12.fnt";
 const eng::Color4B kBlack{0, 0, 0, 255};
 const eng::Size kShadowOffset{2, -2};
 
@@ -61,7 +61,7 @@ eng::MenuItem* createButton(const char* str, const eng::Vec2& pos, const eng::Si
     }
 
     if (str && *str) {
-        eng::Label* label = createLabel(kButtonFont, str, eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
+        eng::Label* label = createLabel(kFont, str, eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
         label->setScale(3.0f * screenScale());
         label->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
         if (z != 0) {

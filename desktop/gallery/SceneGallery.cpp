@@ -14,10 +14,10 @@
 #include "widgets/LayoutGrid.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/UiKit.h"
+#include "widgets/AssetNames.h"
 
 namespace {
 
-const char* const kFont = "fonts/PixelMplus12.fnt";
 const char* const kAtlasList = "image/characters.plist";
 constexpr int kGridColumns = 5;
 constexpr float kGridCellHeight = 120.0f;
