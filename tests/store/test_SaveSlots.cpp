@@ -217,6 +217,20 @@ TEST_F(SaveSlotsTest, AnIndexOutsideTheSlotsChoosesSlotZero) {
     }
 }
 
+TEST_F(SaveSlotsTest, TheCurrentSlotFollowsTheListWhenItReloads) {
+    dtaySavListLoad();
+    savChoose(2);
+    // A longer stored list makes the reload build its records in new memory.
+    store("DT_AY_SVLIST", freeLines(2) + "ID\tSAV_002\tNM\t00\tCN\t00\tDT\t" + kDateHex + "\n" + freeLines(5));
+    dtaySavListLoad();
+    ASSERT_EQ(app_->m_savList.size(), 8u);
+    EXPECT_EQ(app_->m_curSav, &app_->m_savList[2]);
+    app_->m_dtSav["COIN"] = "7";
+    savCommit();
+    EXPECT_EQ(app_->m_savList[2].CN, "7");
+    EXPECT_EQ(splitLines(stored("DT_AY_SVLIST"))[2], "ID\tSAV_002\tNM\t00\tCN\t3700\tDT\t" + kDateHex);
+}
+
 TEST_F(SaveSlotsTest, ChoosingASlotInUseLoadsOnlyListedKeys) {
     const std::string list = kFreeLine + "ID\tSAV_001\tNM\t00\tCN\t31323000\tDT\t" + kDateHex + "\n";
     store("DT_AY_SVLIST", list);
