@@ -70,27 +70,58 @@ std::string coinCounter(HomeHarness& h) {
     return home && home->m_pLblCoin ? home->m_pLblCoin->getString() : "?";
 }
 
-TEST(HomeLoginBonus, FirstVisitRecordsTheDateAndSavesTheSlot) {
-    HomeHarness h("en", "20150321093015");
-    h.show(SceneHome::createScene());
-    EXPECT_EQ(h.value("LOGINBONUS"), "20150321093015");
-    EXPECT_NE(h.stored("SAV_000").find("20150321093015"), std::string::npos);
-    EXPECT_EQ(h.value("COIN"), "");
-    EXPECT_EQ(h.log().countContaining("[初回プレイ]"), 1u);
-    h.seconds(4);
-    EXPECT_EQ(h.played(kCoinSound), 0u);
-    EXPECT_EQ(coinCounter(h), "        0G");
+// What one visit of the home screen does to the slot: the coins, the date
+// kept, the message, and whether the slot was committed with the new date.
+struct VisitCase {
+    const char* what;
+    const char* lang;
+    const char* now;
+    const char* coinBefore;  // null: never set
+    const char* lastBefore;  // null: no visit recorded yet
+    const char* coinAfter;
+    const char* lastAfter;
+    const char* message;     // null: no bonus message
+};
+
+const VisitCase kVisits[] = {
+    {"first visit", "en", "20150321093015", nullptr, nullptr, "", "20150321093015", nullptr},
+    {"same day again", "en", "20150321230000", nullptr, "20150321093015", "", "20150321093015", nullptr},
+    {"three days later", "en", "20150324080000", "1234", "20150321093015", "1384", "20150324080000",
+     "Login Bonus!”\n150 Coin Get!"},
+    {"Japanese, over a leap day", "ja", "20160301000000", nullptr, "20160228120000", "100", "20160301000000",
+     "ログインボーナス”\n100コインを獲得!"},
+    {"30 days stop at the largest balance", "en", "20150421000000", "4294967000", "20150322000000", "4294967295",
+     "20150421000000", "Login Bonus!”\n1500 Coin Get!"},
+    {"a damaged record restarts from today", "en", "20150324080000", nullptr, "2015XX21093015", "",
+     "20150324080000", nullptr},
+};
+
+TEST(HomeLoginBonus, EachVisitSetsCoinsDateAndMessage) {
+    for (const VisitCase& c : kVisits) {
+        SCOPED_TRACE(c.what);
+        HomeHarness h(c.lang, c.now);
+        if (c.coinBefore) h.setValue("COIN", c.coinBefore);
+        if (c.lastBefore) h.setValue("LOGINBONUS", c.lastBefore);
+        h.show(SceneHome::createScene());
+        EXPECT_EQ(h.value("COIN"), c.coinAfter);
+        EXPECT_EQ(h.value("LOGINBONUS"), c.lastAfter);
+        EXPECT_EQ(h.app().m_curSav->CN, c.coinAfter);
+        const bool changed = !c.lastBefore || std::string(c.lastBefore) != c.lastAfter;
+        EXPECT_EQ(h.stored("SAV_000").find(c.lastAfter) != std::string::npos, changed) << "committed with the date";
+        if (c.message) {
+            EXPECT_EQ(HomeHarness::labels(h.mainLayer(), c.message).size(), 1u);
+        }
+        h.seconds(4);
+        EXPECT_EQ(h.played(kCoinSound), c.message ? 1u : 0u);
+    }
 }
 
-TEST(HomeLoginBonus, SameDayAgainGivesNothing) {
+TEST(HomeLoginBonus, FirstVisitLogsItself) {
     HomeHarness h("en", "20150321093015");
     h.show(SceneHome::createScene());
-    h.host().setDate("20150321230000");
-    h.show(SceneHome::createScene());
+    EXPECT_EQ(h.log().countContaining("[初回プレイ]"), 1u);
     h.seconds(4);
-    EXPECT_EQ(h.value("LOGINBONUS"), "20150321093015");
-    EXPECT_EQ(h.value("COIN"), "");
-    EXPECT_EQ(h.played(kCoinSound), 0u);
+    EXPECT_EQ(coinCounter(h), "        0G");
 }
 
 TEST(HomeLoginBonus, DaysLaterGrantsCommitsAndFliesTheCoin) {
@@ -115,31 +146,6 @@ TEST(HomeLoginBonus, DaysLaterGrantsCommitsAndFliesTheCoin) {
     EXPECT_EQ(coinCounter(h), "     1234G");
     h.seconds(2.0);
     EXPECT_EQ(coinCounter(h), "     1384G");
-}
-
-TEST(HomeLoginBonus, JapaneseMessage) {
-    HomeHarness h("ja", "20160301000000");
-    h.setValue("LOGINBONUS", "20160228120000");
-    h.show(SceneHome::createScene());
-    EXPECT_EQ(h.value("COIN"), "100");
-    EXPECT_EQ(HomeHarness::labels(h.mainLayer(), "ログインボーナス”\n100コインを獲得!").size(), 1u);
-}
-
-TEST(HomeLoginBonus, BalanceStopsAtTheLargestValue) {
-    HomeHarness h("en", "20150421000000");
-    h.setValue("COIN", "4294967000");
-    h.setValue("LOGINBONUS", "20150322000000");  // 30 days: 1500 coins
-    h.show(SceneHome::createScene());
-    EXPECT_EQ(h.value("COIN"), "4294967295");
-}
-
-TEST(HomeLoginBonus, DamagedRecordRestartsFromTodayWithoutCoins) {
-    HomeHarness h("en", "20150324080000");
-    h.setValue("LOGINBONUS", "2015XX21093015");
-    h.show(SceneHome::createScene());
-    EXPECT_EQ(h.value("COIN"), "");
-    EXPECT_EQ(h.value("LOGINBONUS"), "20150324080000");
-    EXPECT_NE(h.stored("SAV_000").find("20150324080000"), std::string::npos);
 }
 
 TEST(HomeLoginBonus, NoDateFromThePlatformKeepsTheRecord) {
