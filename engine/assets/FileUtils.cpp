@@ -1,39 +1,14 @@
 #include "engine/assets/FileUtils.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
+#include "engine/assets/FileReader.h"
 #include "engine/assets/PathText.h"
 
 namespace eng {
 namespace {
 
-bool isRegularFile(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
-template <typename Buffer>
-bool readWholeFile(const std::string& path, Buffer& out) {
-    out.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    char chunk[64 * 1024];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        out.insert(out.end(), chunk, chunk + got);
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        out.clear();
-    }
-    return !failed;
-}
+bool isRegularFile(const std::string& path) { return fileReader().isFile(path); }
 
 }  // namespace
 
@@ -112,11 +87,14 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 }
 
 bool readFileBytes(const std::string& path, Bytes& out) {
-    return readWholeFile(path, out);
+    return fileReader().readBytes(path, out);
 }
 
 bool readFileString(const std::string& path, std::string& out) {
-    return readWholeFile(path, out);
+    Bytes bytes;
+    const bool read = fileReader().readBytes(path, bytes);
+    out.assign(bytes.begin(), bytes.end());
+    return read;
 }
 
 }  // namespace eng

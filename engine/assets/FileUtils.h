@@ -1,7 +1,8 @@
 // Finds and reads the game's files. A name is looked up in each search path
 // in order, then in the resources root itself; relative search paths are
 // taken under the resources root. This is an ordinary object: the program
-// owns one and hands it to whatever needs to open files.
+// owns one and hands it to whatever needs to open files. The files themselves
+// are read through the installed FileReader (engine/assets/FileReader.h).
 #pragma once
 
 #include <string>
@@ -41,8 +42,8 @@ private:
     std::vector<std::string> m_searchPaths;
 };
 
-// Plain whole-file reads of an already resolved path (no search paths).
-// False when the file cannot be opened or read.
+// Plain whole-file reads of an already resolved path (no search paths),
+// through the installed FileReader. False when the file cannot be read.
 bool readFileBytes(const std::string& path, Bytes& out);
 bool readFileString(const std::string& path, std::string& out);
 

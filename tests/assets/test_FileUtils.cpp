@@ -1,11 +1,15 @@
 #include "engine/assets/FileUtils.h"
 
+#include "engine/assets/FileReader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -93,6 +97,45 @@ TEST_F(FileUtilsTest, emptyRootMeansTheWorkingFolder) {
     fs::current_path(before);
     EXPECT_EQ(found, "root.txt");
     EXPECT_EQ(inFirst, "first/shared.txt");
+}
+
+// A platform's own asset store: files that exist only in a table.
+class TableReader : public eng::FileReader {
+public:
+    explicit TableReader(std::map<std::string, std::string> files) : m_files(std::move(files)) {}
+    bool isFile(const std::string& path) const override { return m_files.count(path) != 0; }
+    bool readBytes(const std::string& path, eng::Bytes& out) const override {
+        const auto found = m_files.find(path);
+        out.clear();
+        if (found == m_files.end()) return false;
+        out.assign(found->second.begin(), found->second.end());
+        return true;
+    }
+
+private:
+    std::map<std::string, std::string> m_files;
+};
+
+TEST_F(FileUtilsTest, anInstalledReaderAnswersLookupsAndReadsUntilRemoved) {
+    const TableReader store({{"pkg/first/shared.txt", "from the store"}, {"pkg/root.txt", "store root"}});
+    eng::setFileReader(&store);
+    eng::FileUtils files("pkg");
+    files.setSearchPaths({"first"});
+    const std::string shared = files.fullPathForFilename("shared.txt");
+    const std::string text = files.getStringFromFile("shared.txt");
+    const std::string root = files.getStringFromFile("root.txt");
+    std::string plain;
+    const bool plainRead = eng::readFileString("pkg/root.txt", plain);
+    const bool diskSeen = eng::FileUtils(res()).isFileExist("root.txt");
+    eng::setFileReader(nullptr);
+
+    EXPECT_EQ(shared, "pkg/first/shared.txt");
+    EXPECT_EQ(text, "from the store");
+    EXPECT_EQ(root, "store root");
+    EXPECT_TRUE(plainRead);
+    EXPECT_EQ(plain, "store root");
+    EXPECT_FALSE(diskSeen) << "the filesystem is not consulted while another reader is installed";
+    EXPECT_TRUE(eng::FileUtils(res()).isFileExist("root.txt"));
 }
 
 }  // namespace
