@@ -12,7 +12,7 @@
 #include "desktop/host/GameHost.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "desktop/platform/DataFolder.h"
+#include "desktop/platform/XdgDataFolder.h"
 
 namespace {
 

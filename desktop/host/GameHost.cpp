@@ -15,7 +15,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
-#include "desktop/platform/DataFolder.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/UserDefaults.h"
 
 namespace {
@@ -32,11 +32,11 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlaye
     if (!audio_) audio_ = std::make_unique<eng::RecordingAudioPlayer>();
     eng::Director* director = eng::Director::getInstance();
     director->getFileUtils()->setResourceRoot(config_.resourcesDir);
-    desktop::createDataFolder(config_.dataDir);
-    userDefaults_ = eng::UserDefaults::open(desktop::userDefaultsFilePath(config_.dataDir));
+    eng::createDataFolder(config_.dataDir);
+    userDefaults_ = eng::UserDefaults::open(eng::userDefaultsFilePath(config_.dataDir));
     if (config_.seeded) reseed(config_.seed);
     eng::setCurrentLanguage(config_.lang.empty() ? desktop::languageFromEnvironment()
-                                                 : desktop::languageFromLocaleName(config_.lang));
+                                                 : eng::languageFromLocaleName(config_.lang));
     eng::setScreenCaptureFolder(config_.dataDir);
     platform_ = std::make_unique<AppPlatformDesktop>(config_.dataDir);
     platform_->setDate(config_.date);

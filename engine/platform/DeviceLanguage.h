@@ -5,6 +5,8 @@
 // them with stored and platform values: English is 0, Japanese is 9.
 #pragma once
 
+#include <string>
+
 namespace eng {
 
 enum class LanguageType : int {
@@ -15,5 +17,9 @@ enum class LanguageType : int {
 // What the program last set; English until then.
 LanguageType getCurrentLanguage();
 void setCurrentLanguage(LanguageType language);
+
+// "ja", "ja_JP", "ja_JP.UTF-8", "ja-JP" and the like are Japanese; every other
+// name (the empty one included) is English.
+LanguageType languageFromLocaleName(const std::string& name);
 
 }  // namespace eng

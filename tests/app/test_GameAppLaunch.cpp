@@ -8,7 +8,6 @@
 
 #include "store/GameApp.h"
 #include "desktop/host/GameHost.h"
-#include "desktop/platform/DataFolder.h"
 #include "platform/AppPlatform.h"
 #include "store/SaveSlots.h"
 #include "tests/platform/FakeBridge.h"

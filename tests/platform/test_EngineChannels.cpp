@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "desktop/platform/EnvLanguage.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/ScreenCapture.h"
@@ -25,7 +24,7 @@ TEST(DeviceLanguage, LocaleNames) {
         {"en_US.UTF-8", eng::LanguageType::English}, {"", eng::LanguageType::English},
         {"jam", eng::LanguageType::English},      {"C", eng::LanguageType::English},
     };
-    for (const Case& c : cases) EXPECT_EQ(desktop::languageFromLocaleName(c.name), c.language) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(eng::languageFromLocaleName(c.name), c.language) << c.name;
     EXPECT_EQ(static_cast<int>(eng::LanguageType::Japanese), 9);
     EXPECT_EQ(static_cast<int>(eng::LanguageType::English), 0);
 }

@@ -1,5 +1,6 @@
 // Where the data folder goes, and creating it.
-#include "desktop/platform/DataFolder.h"
+#include "desktop/platform/XdgDataFolder.h"
+#include "engine/store/DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,18 @@ TEST(DataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
     for (const Case& c : cases) {
         EXPECT_EQ(desktop::dataFolderFrom(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "(unset)");
     }
-    EXPECT_EQ(desktop::userDefaultsFilePath("/d"), "/d/UserDefault.sqlite");
+    EXPECT_EQ(eng::userDefaultsFilePath("/d"), "/d/UserDefault.sqlite");
 }
 
 TEST(DataFolder, CreatesMissingParentsAndReportsWhatItCannotCreate) {
     TempFolder folder;
     const std::string nested = folder.file("share/peta-relay");
-    EXPECT_TRUE(desktop::createDataFolder(nested));
+    EXPECT_TRUE(eng::createDataFolder(nested));
     EXPECT_TRUE(std::filesystem::is_directory(nested));
-    EXPECT_TRUE(desktop::createDataFolder(nested));  // already there
+    EXPECT_TRUE(eng::createDataFolder(nested));  // already there
 
     writeWholeFile(folder.file("file"), "x");
     LogCapture log;
-    EXPECT_FALSE(desktop::createDataFolder(folder.file("file/peta-relay")));
+    EXPECT_FALSE(eng::createDataFolder(folder.file("file/peta-relay")));
     EXPECT_EQ(log.countContaining("createDataFolder"), 1u);
 }

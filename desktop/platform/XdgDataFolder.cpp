@@ -1,18 +1,11 @@
-#include "desktop/platform/DataFolder.h"
+#include "desktop/platform/XdgDataFolder.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
-#include "engine/base/Log.h"
 
 namespace desktop {
-
-const char* const kUserDefaultsFileName = "UserDefault.sqlite";
-
 namespace {
 
 const char* const kAppFolderName = "peta-relay";
@@ -39,22 +32,6 @@ std::string dataFolderFrom(const char* xdgDataHome, const char* home) {
 
 std::string defaultDataFolder() {
     return dataFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-}
-
-bool createDataFolder(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::error_code statusError;
-    if (std::filesystem::is_directory(folder, statusError)) {
-        return true;
-    }
-    eng::debugLog("createDataFolder: %d: cannot create %s: %s", __LINE__, folder.c_str(),
-             error ? error.message().c_str() : "not a folder");
-    return false;
-}
-
-std::string userDefaultsFilePath(const std::string& folder) {
-    return folder + "/" + kUserDefaultsFileName;
 }
 
 }  // namespace desktop
