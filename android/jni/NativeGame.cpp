@@ -69,13 +69,14 @@ bool NativeGame::create(const std::string& resourceRoot, const std::string& data
     m_pPlatform = std::make_unique<AppPlatformAndroid>(m_ssActivityClass);
     AppPlatform::setBridge(m_pPlatform.get());
     const std::string activity = m_ssActivityClass;
-    m_fnPreviousMessageBox = eng::setMessageBoxHandler([activity](const std::string& message, const std::string& title) {
+    auto showOnActivity = [activity](const std::string& message, const std::string& title) {
         if (!JavaBridge::callStaticVoidMethod(activity.c_str(), kShowMessageBoxMethod,
                                               "(Ljava/lang/String;Ljava/lang/String;)V", message, title)) {
             eng::debugLog("[MessageBox] %s: %s (the activity has no %s)", title.c_str(), message.c_str(),
                           kShowMessageBoxMethod);
         }
-    });
+    };
+    m_fnPreviousMessageBox = eng::setMessageBoxHandler(showOnActivity);
 
     m_pAudio = createNativeAudioPlayer();
     m_pRenderer = createNativeRenderer();

@@ -68,8 +68,8 @@ TEST_F(NativeGameTest, CallsBeforeCreateOnlyLog) {
         SCOPED_TRACE(c.name);
         log_.clear();
         c.call(game_);
-        EXPECT_EQ(log_.lines(),
-                  std::vector<std::string>{std::string("[native] ") + c.name + ": ignored, the game is not created yet"});
+        const std::string expected = std::string("[native] ") + c.name + ": ignored, the game is not created yet";
+        EXPECT_EQ(log_.lines(), std::vector<std::string>{expected});
     }
     EXPECT_FALSE(game_.isRunning());
 }
@@ -82,8 +82,8 @@ TEST_F(NativeGameTest, CallsAfterUnloadOnlyLog) {
         SCOPED_TRACE(c.name);
         log_.clear();
         c.call(game_);
-        EXPECT_EQ(log_.lines(),
-                  std::vector<std::string>{std::string("[native] ") + c.name + ": ignored, the library is unloaded"});
+        const std::string expected = std::string("[native] ") + c.name + ": ignored, the library is unloaded";
+        EXPECT_EQ(log_.lines(), std::vector<std::string>{expected});
     }
     log_.clear();
     EXPECT_FALSE(game_.create(PETA_RESOURCES_DIR, data_.path(), "en"));

@@ -10,6 +10,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.List;
+import java.util.stream.Collectors;
 
 // The library against an activity that lacks most methods (AppActivity of
 // this folder), loaded through a class loader of its own so that dropping
@@ -60,8 +61,8 @@ public final class JniPartialTest {
 
         check(logCount("D/main: JNI_OnLoad") == 1, "the entry line is logged once");
         for (String method : MISSING) {
-            check(logCount("[native] com/petasrelay/game/AppActivity." + method + ": not declared, not registered") == 1,
-                  "one log line for the missing " + method);
+            String line = "[native] com/petasrelay/game/AppActivity." + method + ": not declared, not registered";
+            check(logCount(line) == 1, "one log line for the missing " + method);
         }
         check(logMatching("nativeDescribe").isEmpty(), "an activity may leave the description out silently");
 
@@ -110,6 +111,6 @@ public final class JniPartialTest {
     }
 
     static List<String> logMatching(String part) {
-        return logLines().stream().filter(l -> l.contains(part)).collect(java.util.stream.Collectors.toList());
+        return logLines().stream().filter(l -> l.contains(part)).collect(Collectors.toList());
     }
 }
