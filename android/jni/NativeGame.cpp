@@ -57,6 +57,12 @@ bool NativeGame::create(const std::string& resourceRoot, const std::string& data
                       m_state == State::Running ? "the game runs already" : "the library is unloaded");
         return false;
     }
+    // Without a folder the store's file would land in the file system's
+    // root; the activity can call again once it has its files folder.
+    if (dataFolder.empty()) {
+        eng::debugLog("[native] create: ignored, no data folder");
+        return false;
+    }
     eng::debugLog("[native] create: resources %s, data %s, language %s", resourceRoot.c_str(), dataFolder.c_str(),
                   language.c_str());
     eng::Director* director = eng::Director::getInstance();

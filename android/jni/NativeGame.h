@@ -39,7 +39,9 @@ public:
     // resourceRoot: where the game's files are unpacked; dataFolder: the
     // activity's writable folder (the store and the screenshot go there);
     // language: a locale name such as "ja" or "en_US". False, with a log
-    // line, when the game runs already or was unloaded.
+    // line, when the game runs already or was unloaded, or when the data
+    // folder is empty (the game is not created then, and create may come
+    // again).
     bool create(const std::string& resourceRoot, const std::string& dataFolder, const std::string& language);
     // The drawing surface in pixels; sizes of zero or less are ignored.
     void surfaceSize(int width, int height);

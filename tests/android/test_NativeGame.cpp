@@ -90,6 +90,13 @@ TEST_F(NativeGameTest, CallsAfterUnloadOnlyLog) {
     EXPECT_EQ(log_.lines(), std::vector<std::string>{"[native] create: ignored, the library is unloaded"});
 }
 
+TEST_F(NativeGameTest, CreateWithoutADataFolderWaitsForOneWithAFolder) {
+    EXPECT_FALSE(game_.create(PETA_RESOURCES_DIR, "", "en"));
+    EXPECT_EQ(log_.countEqual("[native] create: ignored, no data folder"), 1u);
+    EXPECT_FALSE(game_.isRunning());
+    createToTitle();
+}
+
 TEST_F(NativeGameTest, ASecondCreateIsIgnored) {
     createToTitle();
     log_.clear();
