@@ -86,10 +86,11 @@ bool NativeGame::create(const std::string& resourceRoot, const std::string& data
 
     m_pAudio = createNativeAudioPlayer();
     m_pRenderer = createNativeRenderer();
-    m_pTouches = std::make_unique<NativeTouches>(eng::Size(640, 960));
     m_pApp = std::make_unique<GameApp>(*m_pUserDefaults, *m_pAudio);
-    m_state = State::Running;
     m_pApp->applicationDidFinishLaunching();
+    // The launch set the design area that touches must start on.
+    m_pTouches = std::make_unique<NativeTouches>(director->getVisibleSize());
+    m_state = State::Running;
     return true;
 }
 
