@@ -184,6 +184,9 @@ void savCommit() {
     }
     app.m_curSav->CN = app.m_dtSav["COIN"];
     savNowDateTime(app.m_curSav->DT);
+    // One commit: a kill between the two saves must not leave the list's
+    // coin copy ahead of the slot.
+    eng::UserDefaults::Batch commit(app.userDefaults());
     dtaySavListSave();
     saveSlotStore(app.m_dtSav);
 }
@@ -195,6 +198,7 @@ void savDelete(int k) {
         return;
     }
     SavList& record = *app.m_curSav;
+    eng::UserDefaults::Batch commit(app.userDefaults());
     if (!record.ID.empty()) {
         app.m_dtSav.init(record.ID.c_str(), savKeyList());
         if (!app.m_dtSav.del()) eng::debugLog("%s: %d: Err m_dtSav.del()", __func__, __LINE__);
