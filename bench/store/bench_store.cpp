@@ -13,24 +13,28 @@
 //
 // The stage-clear frame: the real game headless on a real file, stage 1
 // walked to its goal; the frame that clears the stage (and commits the
-// slot) is timed, against the median frame of the walk before it. Ticks
-// only, no drawing, so the figure is the game's and the save's share.
+// slot) is timed, against the frames of the walk before it. Argument 0 times
+// the ticks alone (the game's and the save's share), 1 adds drawing each
+// frame offscreen with SDL's software renderer.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "board/SceneGame.h"
 #include "desktop/host/GameHost.h"
+#include "desktop/sdl/SdlRenderer.h"
 #include "stages/StageCatalogue.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/store/UserDefaults.h"
 #include "platform/AppPlatform.h"
 #include "platform/PlatformBridge.h"
@@ -198,6 +202,12 @@ void BM_StageClearFrame(benchmark::State& state) {
         host.advanceSeconds(4.0);  // past the loading picture
         savChoose(1);
         GameApp& app = host.app();
+        std::unique_ptr<desktop::SdlRenderer> renderer;
+        if (state.range(0) != 0) {
+            renderer = desktop::SdlRenderer::createOffscreen(640, 960);
+            if (!renderer) state.SkipWithError("no offscreen renderer");
+        }
+        eng::Director* director = eng::Director::getInstance();
         std::vector<double> clearFrames;
         std::vector<double> walkFrames;
         for (auto _ : state) {
@@ -206,6 +216,7 @@ void BM_StageClearFrame(benchmark::State& state) {
             app.m_stgType = 1;
             changeSceneGame(1);
             host.advanceSeconds(1.0);  // through the fade
+            if (renderer) director->drawScene(*renderer);  // the textures are decoded on first use
             SceneGame* game = app.m_pSceneGame;
             if (game == nullptr) {
                 state.SkipWithError("stage 1 did not start");
@@ -216,6 +227,7 @@ void BM_StageClearFrame(benchmark::State& state) {
                 game->m_lKey = static_cast<int32_t>(PadMove::Front);
                 const Clock::time_point start = Clock::now();
                 host.advanceFrame();
+                if (renderer) director->drawScene(*renderer);
                 const double ms = millisecondsSince(start);
                 cleared = game->m_lStatus != kStatusPlaying;
                 (cleared ? clearFrames : walkFrames).push_back(ms);
@@ -235,7 +247,7 @@ void BM_StageClearFrame(benchmark::State& state) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-BENCHMARK(BM_StageClearFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_StageClearFrame)->Unit(benchmark::kMillisecond)->Iterations(30)->Arg(0)->Arg(1);
 
 }  // namespace
 
