@@ -189,7 +189,9 @@ const StageDef* stageDef(int32_t lNo) {
 }
 
 bool isReplay(const StageDef& def, int64_t lClearCount) {
-    return def.bReadsCount && lClearCount > 0;
+    // Any count but 0 means the stage was played to the end before; a count
+    // that reads as negative is a damaged one, not a first play.
+    return def.bReadsCount && lClearCount != 0;
 }
 
 const CellChoice& heroChoice(const StageDef& def, bool bReplay) {

@@ -78,7 +78,7 @@ const std::vector<StageDef>& stageDefs();
 const StageDef* stageDef(int32_t lNo);
 
 // Does this start differ from the first play (the stage reads its clear
-// count and the count is above 0)?
+// count and the count is not 0)?
 bool isReplay(const StageDef& def, int64_t lClearCount);
 
 // The rule in force for the hero or the rocks on a first play or a replay.

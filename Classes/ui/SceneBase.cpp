@@ -3,6 +3,7 @@
 #include "stages/HomeLinks.h"
 #include "stages/SceneHome.h"
 #include "ui/LayoutGrid.h"
+#include "ui/SaveNotice.h"
 #include "ui/SceneEtc.h"
 #include "ui/ScreenParts.h"
 #include "ui/UiKit.h"
@@ -27,6 +28,9 @@ void SceneBase::initButton() {
                  [this](eng::Ref* sender) { menuCallbackEtc(sender); }, kZBar);
     createButton(scrText("ﾀｲﾄﾙ", "TITLE"), eng::Vec2(getGlidPos2(w, 3, 2), y), size, this,
                  [this](eng::Ref* sender) { menuCallbackTitle(sender); }, kZBar);
+    // Every menu screen has this bar: a save that failed during play is told
+    // on the first one that follows.
+    saveNoticeShowIfDue(this);
 }
 
 void SceneBase::menuCallbackHome(eng::Ref*) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/TmxTiledMap.h"
 #include "platform/AppPlatform.h"
+#include "ui/SaveNotice.h"
 #include "ui/SceneSaveList.h"
 #include "ui/SceneSetting.h"
 #include "ui/ScreenParts.h"
@@ -58,6 +59,7 @@ bool SceneTitle::init() {
     initChara();
     if (g_pApp) g_pApp->sndPlayBGM(kTitleTune, false);
     AppPlatform::hideAdIcons();
+    saveNoticeShowIfDue(this);
     return true;
 }
 

@@ -13,10 +13,12 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneCredit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneEnding.cpp
 )
-# The title, the save-slot screens and the settings and pause popups.
+# The title, the save-failure notice, the save-slot screens and the settings
+# and pause popups.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScreenParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenLinks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveNotice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneSaveCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneSaveBase.cpp
