@@ -192,6 +192,8 @@ TEST_F(DesktopPadTest, EscapeAndPPauseAndResumeAndControllerStartToo) {
         SCOPED_TRACE(pause);
         run(pause);
         EXPECT_TRUE(has(dump(), "\"pause\":true"));
+        // The desktop's pause screen names the keys under its buttons.
+        EXPECT_EQ(GameHarness::labels(game, "Move: QWE/ASD or arrows  Catch: Space  Resume: Esc").size(), 1u);
         run(pause);
         EXPECT_TRUE(has(dump(), "\"pause\":false"));
     }
