@@ -30,6 +30,7 @@ eng::Layer* buildDialog(const std::function<void()>& onQuit, const std::function
     const eng::Vec2 centre(size.width / 2, size.height / 2);
     if (eng::Scale9Sprite* box = NineSprite::createWithSpriteFrameName("etc/menu_base_0.png", 50, 50)) {
         box->setContentSize(eng::Size(560 * scale, 300 * scale));
+        box->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         box->setPosition(centre);
         dialog->addChild(box, kZBox);
     }
