@@ -107,6 +107,8 @@ void SdlInputTranslator::handleMouseButton(const SDL_MouseButtonEvent& button, b
     } else if (mouseDown_) {
         mouseDown_ = false;
         dispatcher.dispatchTouchEnded(kMouseTouchId, point);
+        // Let go where it is, the mouse rests there again.
+        if (hoverListener_) hoverListener_(mapping_.isInViewport(pixel) ? &point : nullptr);
     }
 }
 

@@ -239,7 +239,8 @@ TEST_F(InputTest, AFreeMouseHoversAndAPressedOneDoesNot) {
     feed(mouseMotion(430, 70));               // dragging: a touch, no hover
     feed(mouseButton(SDL_MOUSEBUTTONUP, 430, 70));
     feed(windowEvent(SDL_WINDOWEVENT_LEAVE));
-    EXPECT_EQ(hovers, (Lines{"100 900", "none", "none", "none"}));
+    // Let go on the picture, the mouse rests there again.
+    EXPECT_EQ(hovers, (Lines{"100 900", "none", "none", "110 890", "none"}));
 }
 
 }  // namespace
