@@ -45,9 +45,10 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     DesktopPlay play(host, window.get(), options.integerScale);
     if (!options.script.empty()) {
         // A script keeps its own clock; the window shows every frame of it.
-        host.setFrameListener([&renderer] {
+        host.setFrameListener([&renderer, &host] {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) host.quitWithSave();  // the close button still closes
             }
             eng::Director::getInstance()->drawScene(renderer);
             renderer.present();
@@ -68,9 +69,8 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double pending = 0.0;
-    bool running = true;
     bool background = false;
-    while (running && !host.quitRequested()) {
+    while (!host.quitRequested()) {
         play.followPicture(input);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
