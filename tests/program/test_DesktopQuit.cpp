@@ -176,3 +176,14 @@ TEST(DesktopQuit, UnknownKeyAndButtonNamesExitTwoNamingTheLine) {
         EXPECT_TRUE(contains(r.err, c.where)) << c.script << " gave: " << r.err;
     }
 }
+
+TEST(DesktopQuit, TheQuestionStaysWhenTheLoadingPictureGivesWayToTheTitle) {
+    ProgramRunner runner;
+    const ProgramResult r = runner.runScript("wait 1\npress Escape\nwait 3.5\ndump\ntree\n", kOptions);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(contains(lines[0], "\"scene\":\"SceneTitle\"")) << lines[0];
+    EXPECT_TRUE(contains(lines[0], "\"dialog\":\"quit\"")) << lines[0];
+    EXPECT_TRUE(contains(lines[1], "\"text\":\"Quit Peta's Relay?\"")) << "the dialog is on the title";
+}
