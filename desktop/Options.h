@@ -14,6 +14,7 @@ struct Options {
     std::string logFile;
     std::string resourcesDir;
     bool fullscreen = false;
+    bool integerScale = false;
     bool gallery = false;
     bool help = false;
     bool version = false;

@@ -1,5 +1,7 @@
 #include "desktop/ProgramRun.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -10,6 +12,7 @@
 #include "desktop/WindowLoop.h"
 #include "desktop/gallery/SceneGallery.h"
 #include "desktop/host/GameHost.h"
+#include "desktop/host/QuitSignals.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/store/DataFolder.h"
@@ -59,6 +62,10 @@ int runProgram(const Options& options) {
     LogToFile log(options.logFile);
     // The native entry's line, as the Android log would show it.
     eng::debugLog("D/main: main");
+    // Ctrl+C and a polite kill quit as the close button does, in every mode;
+    // SDL is told to leave the two signals to us.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    installQuitSignals();
     if (!options.headless) return runWindow(options, hostConfig(options));
     GameHost host(hostConfig(options));
     host.launch();
@@ -66,8 +73,9 @@ int runProgram(const Options& options) {
     if (!options.script.empty()) return runScript(host, options, nullptr);
     // Headless without a script: run the game's clock until interrupted.
     std::fprintf(stderr, "peta-relay: running headless; stop with Ctrl+C\n");
-    for (;;) {
+    while (!host.quitRequested()) {
         host.advanceFrame();
         std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
+    return 0;
 }

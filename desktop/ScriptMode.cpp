@@ -12,7 +12,7 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/scene/Director.h"
 
-int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window) {
+int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window, DesktopPlay* play) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (options.script != "-") {
@@ -47,6 +47,7 @@ int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* wind
         return shot(path, reason);
     });
     ScriptRunner runner(host, std::cout, shot);
+    runner.setDesktopPlay(play);
     const bool ok = runner.run(*in);
     eng::setScreenCapturer(nullptr);
     if (!ok) {

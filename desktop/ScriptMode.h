@@ -3,6 +3,7 @@
 // otherwise from an offscreen renderer made on demand.
 #pragma once
 
+class DesktopPlay;
 class GameHost;
 struct Options;
 
@@ -11,4 +12,5 @@ class SdlRenderer;
 }
 
 // Returns the exit code: 0 when every command ran, 2 on a script error.
-int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window);
+// play: the window's keys and settings when a window shows the script.
+int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window, DesktopPlay* play = nullptr);

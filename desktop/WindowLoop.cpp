@@ -8,6 +8,7 @@
 #include "desktop/ScriptMode.h"
 #include "desktop/gallery/SceneGallery.h"
 #include "desktop/host/GameHost.h"
+#include "desktop/play/DesktopPlay.h"
 #include "desktop/sdl/SdlAudioPlayer.h"
 #include "desktop/sdl/SdlInput.h"
 #include "desktop/sdl/SdlWindow.h"
@@ -41,16 +42,18 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     });
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
+    DesktopPlay play(host, window.get(), options.integerScale);
     if (!options.script.empty()) {
         // A script keeps its own clock; the window shows every frame of it.
-        host.setFrameListener([&renderer] {
+        host.setFrameListener([&renderer, &host] {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) host.quitWithSave();  // the close button still closes
             }
             eng::Director::getInstance()->drawScene(renderer);
             renderer.present();
         });
-        const int code = runScript(host, options, &renderer);
+        const int code = runScript(host, options, &renderer, &play);
         eng::setScreenCapturer(nullptr);
         return code;
     }
@@ -59,14 +62,16 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     int height = 0;
     window->getWindowSize(width, height);
     desktop::SdlInputTranslator input(width, height);
+    input.setHoverListener([&play](const eng::Vec2* point) { play.input().hover(point); });
+    startControllers();
     eng::EventDispatcher& events = *eng::Director::getInstance()->getEventDispatcher();
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double pending = 0.0;
-    bool running = true;
     bool background = false;
-    while (running && !host.quitRequested()) {
+    while (!host.quitRequested()) {
+        play.followPicture(input);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_WINDOWEVENT) {
@@ -78,16 +83,16 @@ int runWindow(const Options& options, const GameHostConfig& config) {
                     host.enterForeground();
                 }
             }
+            if (play.handleEvent(event)) continue;  // keys and controllers
             switch (input.handleEvent(event, events)) {
             case desktop::InputAction::Quit:
-                running = false;
+                host.quitWithSave();  // the close button quits at once, keeping progress
                 break;
             case desktop::InputAction::ToggleFullscreen:
-                window->toggleFullscreen();
+                play.apply(WindowRequest::ToggleFullscreen);
                 break;
             case desktop::InputAction::Resized:
-                window->getOutputSize(width, height);
-                eng::Director::getInstance()->setFrameSize(eng::Size(static_cast<float>(width), static_cast<float>(height)));
+                play.followPicture(input);
                 break;
             default:
                 break;

@@ -10,6 +10,7 @@
 //
 // Sections (and the files that implement them):
 //   [SETUP]  construction, the set-up steps, board queries, pause   SceneGameSetup.cpp
+//   [PREVIEW] the marks of a move previewed on the desktop            SceneGamePreview.cpp
 //   [HUD]    coin counter and life bar                               SceneGameHud.cpp
 //   [MOVE]   pad steps: straight halves, arc halves, object moves     SceneGameMove.cpp
 //   [TILE]   cells entered: coins, pits, bumps and lives              SceneGameTile.cpp
@@ -30,7 +31,9 @@
 #include "board/BoardState.h"
 #include "board/MoveInfo.h"
 #include "board/MoveOutcome.h"
+#include "board/MovePreview.h"
 #include "board/ObjectEx.h"
+#include "board/PadInput.h"
 #include "board/PosEx.h"
 #include "board/PushButton.h"
 #include "board/TileLayers.h"
@@ -84,6 +87,8 @@ public:
     void pauseGame();
     void resumeGame();
     void menuCallbackPause(eng::Ref* sender);
+    // Closes the open pause screen as its back button does (a pause key).
+    void closePauseScreen();
 
     // The pad's touch bookkeeping (every touch is claimed).
     bool onTouchBegan(eng::Touch* touch, eng::Event* event);
@@ -106,6 +111,13 @@ public:
     const TileLayers& getTileLayers() const { return m_layers; }
     // Turns the hero to facing lDir and restarts its walking loop.
     void setFacingYB(int32_t lDir);
+
+    // ---- [PREVIEW] ----------------------------------------------------------
+    // The marks of the move the pad previews now; none while paused, out of
+    // play, or during a step.
+    std::vector<PreviewCell> getPreviewCells() const;
+    // Redraws the marks when they changed.
+    void refreshPreview();
 
     // ---- [HUD] --------------------------------------------------------------
     void updateCoin();
@@ -177,6 +189,8 @@ public:
     eng::Layer* m_pLayerBoard = nullptr;
     eng::Layer* m_pLayerBtn = nullptr;
     int32_t m_lStatus = kStatusPlaying;
+    // The pad's way in for touches, keys and controllers; the only writer of m_lKey.
+    PadInput m_pad{*this, m_listButton, m_lKey};
 
 protected:
     // The screen shown over the paused game, at z-order 15.
@@ -232,4 +246,6 @@ private:
     size_t m_lEventNext = 0;                // next event of m_outcome to play
     std::optional<PosEx> m_posObjLanding;   // cell the held object is moving onto
     eng::RefPtr<eng::Node> m_pPauseScreen;  // open pause screen, or none
+    eng::Node* m_pPreviewLayer = nullptr;   // the marks drawn on the board, or none yet
+    std::vector<PreviewCell> m_aryPreviewShown;  // the marks drawn now
 };

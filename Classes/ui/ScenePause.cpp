@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "board/SceneGame.h"
 #include "engine/scene/Director.h"
+#include "platform/AppPlatform.h"
 #include "stages/StageCatalogue.h"
 #include "ui/ScreenLinks.h"
 #include "ui/ScreenParts.h"
@@ -29,6 +30,16 @@ void ScenePause::initButton() {
                  [this](eng::Ref* sender) { menuCallbackReset(sender); }, kVolumeButtonZ);
     createButton(scrText("[ホームへ戻る]", "[BACK TO HOME]"), eng::Vec2(size.width * 0.5f, size.height * 0.2f), wide,
                  layer, [this](eng::Ref* sender) { menuCallbackHome(sender); }, kVolumeButtonZ);
+    if (AppPlatform::hasKeyboard()) initKeyHint();
+}
+
+void ScenePause::initKeyHint() {
+    const eng::Size size = scrSize();
+    eng::Label* hint = scrLabel(scrText("いどう:QWE/ASD・やじるし つかむ:スペース もどる:Esc",
+                                        "Move: QWE/ASD or arrows  Catch: Space  Resume: Esc"));
+    hint->setScale(2 * scrScale());
+    hint->setPosition(size.width * 0.5f, size.height * 0.1f);
+    addChild(hint, kVolumeButtonZ);
 }
 
 void ScenePause::menuCallbackBack(eng::Ref*) {

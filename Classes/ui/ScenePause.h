@@ -2,7 +2,8 @@
 // button, or the application going to the background during play). The
 // music and effect levels as on the settings popup, a back button that
 // resumes the game, a retry that starts the current stage afresh and a
-// button back to the home screen. Retry and home save nothing.
+// button back to the home screen. Retry and home save nothing. Where the game
+// is played with a keyboard, a line of the keys sits under the buttons.
 #pragma once
 
 #include "ui/VolumePanel.h"
@@ -20,4 +21,8 @@ public:
     void menuCallbackReset(eng::Ref* sender);
     // The home screen, at once.
     void menuCallbackHome(eng::Ref* sender);
+
+private:
+    // One line of the keys, under the buttons, where there is a keyboard.
+    void initKeyHint();
 };

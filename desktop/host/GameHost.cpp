@@ -5,11 +5,14 @@
 #include "app/GameApp.h"
 #include "board/BoardRandom.h"
 #include "desktop/platform/AppPlatformDesktop.h"
+#include "desktop/host/QuitQuestion.h"
+#include "desktop/host/QuitSignals.h"
 #include "desktop/platform/DesktopCommands.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/ScreenCapture.h"
 #include "platform/AppPlatform.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Random.h"
@@ -42,12 +45,15 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlaye
     if (!config_.openLinks) platform_->setUrlOpener("");
     AppPlatform::setBridge(platform_.get());
     commands_ = std::make_unique<DesktopCommands>();
+    quitQuestion_ = std::make_unique<QuitQuestion>([this] { quitWithSave(); });
+    commands_->setExitAdHandler([this] { quitQuestion_->open(); });
     app_ = std::make_unique<GameApp>(*userDefaults_, *audio_);
 }
 
 GameHost::~GameHost() {
     // Scenes reach into the application object while they close, so the
     // engine goes first.
+    quitQuestion_.reset();
     eng::Director::destroyInstance();
     app_.reset();
     AppPlatform::setBridge(nullptr);
@@ -57,13 +63,16 @@ GameHost::~GameHost() {
 void GameHost::launch() { app_->applicationDidFinishLaunching(); }
 
 void GameHost::advanceFrame() {
+    if (followQuitSignal()) return;
     eng::Director::getInstance()->mainLoop(static_cast<float>(kFrameSeconds));
     eng::processScreenCaptures();
+    quitQuestion_->followRunningScene();
     if (frameListener_) frameListener_();
 }
 
 void GameHost::advanceFrames(int count) {
-    for (int i = 0; i < count; ++i) advanceFrame();
+    // A game that is closing plays no more frames.
+    for (int i = 0; i < count && !quitRequested(); ++i) advanceFrame();
 }
 
 void GameHost::advanceSeconds(double seconds) {
@@ -113,3 +122,25 @@ std::string GameHost::language() const {
 }
 
 bool GameHost::quitRequested() const { return commands_->quitRequested(); }
+
+bool GameHost::followQuitSignal() {
+    if (!quitSignalled()) return false;
+    if (!quitRequested()) {
+        eng::debugLog("[QUIT] signal");
+        quitWithSave();
+    }
+    return true;
+}
+
+void GameHost::quitWithSave() {
+    if (quitRequested()) return;
+    const SavList* slot = app_->m_curSav;
+    if (slot && !slot->ID.empty()) {
+        if (app_->m_dtSav.save()) {
+            eng::debugLog("[QUIT] saved %s", slot->ID.c_str());
+        } else {
+            eng::debugLog("%s: %d: the save of %s failed; quitting anyway", __func__, __LINE__, slot->ID.c_str());
+        }
+    }
+    commands_->requestQuit();
+}

@@ -18,7 +18,16 @@ void DesktopCommands::handleMessageBox(const std::string& message, const std::st
         eng::debugLog("[COMMAND] %s: not a command of this program", message.c_str());
         return;
     }
+    if (m_fnOnExitAd) {
+        eng::debugLog("[COMMAND] ExitAd: asking before quitting");
+        m_fnOnExitAd();
+        return;
+    }
     eng::debugLog("[COMMAND] ExitAd: closing the game");
+    requestQuit();
+}
+
+void DesktopCommands::requestQuit() {
     // Nested back-key layers send the command more than once per key.
     if (m_bQuit) return;
     m_bQuit = true;

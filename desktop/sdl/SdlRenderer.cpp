@@ -98,13 +98,25 @@ SdlRenderer::~SdlRenderer() {
     }
 }
 
-void SdlRenderer::beginFrame() {
-    pending_.clear();
-    drawCalls_ = 0;
+bool SdlRenderer::followOutputSize() {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
-    if (w != mapping_.getFrameWidth() || h != mapping_.getFrameHeight()) mapping_ = ShowAllMapping(w, h);
+    const ShowAllMapping mapping = integerScale_ ? ShowAllMapping::wholeNumberScale(w, h) : ShowAllMapping(w, h);
+    if (mapping == mapping_) return false;
+    mapping_ = mapping;
+    return true;
+}
+
+void SdlRenderer::setIntegerScale(bool on) {
+    integerScale_ = on;
+    followOutputSize();
+}
+
+void SdlRenderer::beginFrame() {
+    pending_.clear();
+    drawCalls_ = 0;
+    followOutputSize();
 
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);

@@ -60,6 +60,12 @@ public:
     const ShowAllMapping& getMapping() const { return mapping_; }
     // Where the design area lies in the output, in output pixels.
     PixelRect getLetterbox() const { return mapping_.getViewport(); }
+    // Reads the output size now and lays the mapping out for it (every
+    // beginFrame() does this too); true when the mapping changed.
+    bool followOutputSize();
+    // The largest whole-number scale that fits instead of the plain fit.
+    void setIntegerScale(bool on);
+    bool isIntegerScale() const { return integerScale_; }
 
     // Writes the drawn frame: a PNG, or a JPEG when the name ends in ".jpg"
     // or ".jpeg". Offscreen, the whole picture; in a window, the design area
@@ -102,6 +108,7 @@ private:
     bool pendingAliased_ = false;
     size_t drawCalls_ = 0;
     bool exactQuads_ = false;
+    bool integerScale_ = false;
 };
 
 // A screen capturer (for eng::setScreenCapturer) that saves this renderer's

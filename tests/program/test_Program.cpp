@@ -18,7 +18,7 @@ TEST(ProgramCommandLine, HelpListsEveryFlagOnOneScreen) {
     const ProgramResult r = runner.runArgs({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* flag : {"--headless", "--script", "--data-dir", "--lang", "--date", "--seed", "--log",
-                             "--fullscreen", "--help", "--version"}) {
+                             "--fullscreen", "--integer-scale", "--help", "--version"}) {
         EXPECT_TRUE(contains(r.out, flag)) << flag;
     }
     EXPECT_LE(r.outLines().size(), 24u);
@@ -79,7 +79,7 @@ TEST(ProgramScript, DumpShowsTheLoadingSceneThenTheTitle) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = r.outLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "{\"scene\":\"SceneLoading\",\"fading\":false,\"stgNo\":1,\"stgType\":1,\"savIdx\":0,\"lang\":\"ja\"}");
+    EXPECT_EQ(lines[0], "{\"scene\":\"SceneLoading\",\"fading\":false,\"stgNo\":1,\"stgType\":1,\"savIdx\":0,\"lang\":\"ja\",\"dialog\":null}");
     // During the fade the dump names the scene that is coming.
     EXPECT_TRUE(contains(lines[1], "\"scene\":\"SceneTitle\",\"fading\":true")) << lines[1];
     EXPECT_TRUE(contains(lines[2], "\"scene\":\"SceneTitle\",\"fading\":false")) << lines[2];
@@ -134,11 +134,11 @@ TEST(ProgramScript, ShotWritesTheFrameAsAPng) {
     EXPECT_TRUE(contains(bad.err, ":1: shot: cannot write"));
 }
 
-TEST(ProgramScript, BackKeyClosesTheGameAndEndsTheScript) {
+TEST(ProgramScript, BackKeyAsksBeforeQuitting) {
     ProgramRunner runner;
     const ProgramResult r = runner.runScript("key menu\nkey back\ndump\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_TRUE(contains(r.out, "\"dialog\":\"quit\"")) << r.out;
     EXPECT_TRUE(contains(r.log, "[key MENU]")) << r.log;
     EXPECT_TRUE(contains(r.log, "ExitAd"));
 }

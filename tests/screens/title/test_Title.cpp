@@ -7,6 +7,7 @@
 #include "ScreenHarness.h"
 #include "app/GameApp.h"
 #include "chara/Chara.h"
+#include "desktop/host/QuitQuestion.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/ControlButton.h"
 #include "store/SaveSlots.h"
@@ -149,12 +150,16 @@ TEST(TitleScreen, BackKeyRaisesTheExitCommandOnceAndNotOnTheSaveList) {
     ASSERT_NE(showTitle(h), nullptr);
     h.host().keyRelease(eng::KeyCode::Back);
     EXPECT_EQ(h.log().countContaining("[key BACK]"), 1u);
+    // The desktop asks first; the question takes every touch until answered.
+    ASSERT_TRUE(h.host().quitQuestion().isOpen());
+    h.host().quitQuestion().cancel();
 
     h.tapNode(ScreenHarness::findButton(h.mainLayer(), "START"));
     h.passFade();
     ASSERT_EQ(h.screenName(), "SceneSaveList");
     h.host().keyRelease(eng::KeyCode::Back);
     EXPECT_EQ(h.log().countContaining("[key BACK]"), 1u);
+    EXPECT_FALSE(h.host().quitQuestion().isOpen());
 }
 
 TEST(TitleScreen, EveryTextOfTheseScreensIsInTheFont) {
