@@ -5,7 +5,9 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES  := $(shell grep -v '^\#' debian-packages.txt | grep -v '^$$')
 BUILDTYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build play test bench clean
+PREFIX    ?= /usr/local
+
+.PHONY: all deps configure build play test bench clean install
 
 all: build
 
@@ -35,6 +37,10 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# `make install PREFIX=DIR` (DESTDIR=... stages it elsewhere, as packagers do).
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

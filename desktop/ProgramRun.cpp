@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "desktop/Options.h"
+#include "desktop/ResourceSearch.h"
 #include "desktop/ScriptMode.h"
 #include "desktop/WindowLoop.h"
 #include "desktop/gallery/SceneGallery.h"
@@ -42,9 +43,9 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-GameHostConfig hostConfig(const Options& options) {
+GameHostConfig hostConfig(const Options& options, const std::string& resourcesDir) {
     GameHostConfig config;
-    config.resourcesDir = options.resourcesDir.empty() ? PETA_RESOURCES_DIR : options.resourcesDir;
+    config.resourcesDir = resourcesDir;
     config.dataDir = options.dataDir.empty() ? eng::defaultDataFolder() : options.dataDir;
     config.lang = options.lang;
     config.date = options.date;
@@ -59,8 +60,14 @@ int runProgram(const Options& options) {
     LogToFile log(options.logFile);
     // The native entry's line, as the Android log would show it.
     eng::debugLog("D/main: main");
-    if (!options.headless) return runWindow(options, hostConfig(options));
-    GameHost host(hostConfig(options));
+    const ResourceSearch resources = findProgramResources(options.resourcesDir);
+    if (resources.found.empty()) {
+        std::fprintf(stderr, "peta-relay: %s\n", describeMissingResources(resources).c_str());
+        return 1;
+    }
+    eng::debugLog("D/main: files from %s", resources.found.c_str());
+    if (!options.headless) return runWindow(options, hostConfig(options, resources.found));
+    GameHost host(hostConfig(options, resources.found));
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
     if (!options.script.empty()) return runScript(host, options, nullptr);
