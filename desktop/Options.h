@@ -15,6 +15,7 @@ struct Options {
     std::string resourcesDir;
     bool fullscreen = false;
     bool gallery = false;
+    std::string playMap;     // "" none; else a map file to play as a stage
     bool help = false;
     bool version = false;
 };

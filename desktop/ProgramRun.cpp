@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "desktop/Options.h"
+#include "desktop/PlayMap.h"
 #include "desktop/ResourceSearch.h"
 #include "desktop/ScriptMode.h"
 #include "desktop/WindowLoop.h"
@@ -46,6 +47,7 @@ private:
 GameHostConfig hostConfig(const Options& options, const std::string& resourcesDir) {
     GameHostConfig config;
     config.resourcesDir = resourcesDir;
+    config.memoryStore = !options.playMap.empty();
     config.dataDir = options.dataDir.empty() ? eng::defaultDataFolder() : options.dataDir;
     config.lang = options.lang;
     config.date = options.date;
@@ -66,10 +68,16 @@ int runProgram(const Options& options) {
         return 1;
     }
     eng::debugLog("D/main: files from %s", resources.found.c_str());
+    std::string mapProblem;
+    if (!options.playMap.empty() && !checkPlayMap(options.playMap, mapProblem)) {
+        std::fprintf(stderr, "peta-relay: %s\n", mapProblem.c_str());
+        return 2;
+    }
     if (!options.headless) return runWindow(options, hostConfig(options, resources.found));
     GameHost host(hostConfig(options, resources.found));
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
+    if (!options.playMap.empty()) startPlayMap(options.playMap);
     if (!options.script.empty()) return runScript(host, options, nullptr);
     // Headless without a script: run the game's clock until interrupted.
     std::fprintf(stderr, "peta-relay: running headless; stop with Ctrl+C\n");
