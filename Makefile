@@ -7,7 +7,7 @@ BUILDTYPE ?= RelWithDebInfo
 
 PREFIX    ?= /usr/local
 
-.PHONY: all deps configure build play test bench clean install
+.PHONY: all deps configure build play test bench clean install screenshots
 
 all: build
 
@@ -41,6 +41,10 @@ bench: build
 # `make install PREFIX=DIR` (DESTDIR=... stages it elsewhere, as packagers do).
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The README's pictures, taken with the driver (a test keeps them current).
+screenshots: build
+	@bash tools/screenshots/take_screenshots.sh $(BUILD)/peta-relay $(BUILD)/tools/solver/solver docs/screenshots
 
 clean:
 	rm -rf $(BUILD)
