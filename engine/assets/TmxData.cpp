@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -76,9 +77,16 @@ bool readTilesetBody(const pugi::xml_node& node, const std::string& folder, TmxT
     tileset.columns = node.attribute("columns").as_int(0);
     tileset.tileCount = node.attribute("tilecount").as_int(0);
     readProperties(node, tileset.properties);
+    const pugi::xml_node offset = node.child("tileoffset");
+    tileset.tileOffset = Vec2(offset.attribute("x").as_float(0), offset.attribute("y").as_float(0));
 
     const pugi::xml_node image = node.child("image");
     if (image) {
+        std::string trans = image.attribute("trans").value();
+        if (!trans.empty() && trans[0] == '#') trans.erase(0, 1);
+        char* end = nullptr;
+        const long key = trans.size() == 6 ? std::strtol(trans.c_str(), &end, 16) : -1;
+        if (key >= 0 && end && *end == '\0') tileset.transparentColor = static_cast<int32_t>(key);
         const std::string source = image.attribute("source").value();
         tileset.imageSource = source.empty() ? "" : joinPath(folder, source);
         tileset.imageWidth = image.attribute("width").as_int(0);

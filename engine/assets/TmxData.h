@@ -41,6 +41,10 @@ struct TmxTileset {
     std::string imageSource;  // picture path joined to the folder of the .tmx or .tsx
     int imageWidth = 0;     // from the file, else from the PNG header, else 0
     int imageHeight = 0;
+    // The picture's colour key ("trans"): pixels of this colour are drawn
+    // transparent. 0xRRGGBB, or -1 for none.
+    int32_t transparentColor = -1;
+    Vec2 tileOffset;        // pixels every tile is drawn shifted by, x right and y down as in the file
     TmxProperties properties;
 };
 
