@@ -7,7 +7,7 @@ BUILDTYPE ?= RelWithDebInfo
 
 PREFIX    ?= /usr/local
 
-.PHONY: all deps configure build play test bench clean install screenshots
+.PHONY: all deps configure build play test bench clean install screenshots deb
 
 all: build
 
@@ -45,6 +45,14 @@ install: build
 # The README's pictures, taken with the driver (a test keeps them current).
 screenshots: build
 	@bash tools/screenshots/take_screenshots.sh $(BUILD)/peta-relay $(BUILD)/tools/solver/solver docs/screenshots
+
+# The Debian package, built with debhelper from a copy of the tracked
+# sources in $(BUILD)/deb, then checked with lintian. Not part of `make test`.
+deb: deps
+	@rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/peta-relay
+	@git ls-files -co --exclude-standard | tar -cf - -T - | tar -xf - -C $(BUILD)/deb/peta-relay
+	@cd $(BUILD)/deb/peta-relay && dpkg-buildpackage -b -us -uc
+	@lintian --info $(BUILD)/deb/*.changes
 
 clean:
 	rm -rf $(BUILD)
