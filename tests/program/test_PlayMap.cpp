@@ -201,6 +201,19 @@ TEST(PlayMap, RetryPlaysTheMapAgainAndHomeEndsTheProgram) {
     EXPECT_FALSE(std::filesystem::exists(runner.dataDir()));
 }
 
+TEST(PlayMap, ThePauseScreenRetriesTheMapAndItsWayHomeEndsTheProgram) {
+    ProgramRunner runner;
+    const std::string path = saveMap(runner, "room", writeMapText(MapSpec()));
+    // Pause button, then the pause screen's [RETRY]; pause again, then [BACK TO HOME].
+    const std::string script = std::string(kTapFront) + "\nwait 1\ntap 576 160\nwait 0.5\ntap 320 312\nwait 1\ndump\n"
+                               "tap 576 160\nwait 0.5\ntap 320 192\nwait 1\ndump\n";
+    const ProgramResult r = runner.runScript(script, {"--play-map", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> out = r.outLines();
+    ASSERT_EQ(out.size(), 1u) << "the way home must end the program:\n" << r.out;
+    EXPECT_TRUE(contains(out[0], "\"status\":1,\"pause\":false,\"hero\":[5,2]")) << "a fresh play: " << out[0];
+}
+
 // Stage 2's map with two walls moved (tests/data/maps/made_first2.tmx).
 TEST(PlayMap, AMadeMapIsProvedAndPlayedToAClear) {
     ProgramRunner runner;
