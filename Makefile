@@ -5,7 +5,9 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES  := $(shell grep -v '^\#' debian-packages.txt | grep -v '^$$')
 BUILDTYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build play test bench clean
+PREFIX    ?= /usr/local
+
+.PHONY: all deps configure build play test bench clean install screenshots deb
 
 all: build
 
@@ -35,6 +37,22 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# `make install PREFIX=DIR` (DESTDIR=... stages it elsewhere, as packagers do).
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The README's pictures, taken with the driver (a test keeps them current).
+screenshots: build
+	@bash tools/screenshots/take_screenshots.sh $(BUILD)/peta-relay $(BUILD)/tools/solver/solver docs/screenshots
+
+# The Debian package, built with debhelper from a copy of the tracked
+# sources in $(BUILD)/deb, then checked with lintian. Not part of `make test`.
+deb: deps
+	@rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/peta-relay
+	@git ls-files -co --exclude-standard | tar -cf - -T - | tar -xf - -C $(BUILD)/deb/peta-relay
+	@cd $(BUILD)/deb/peta-relay && dpkg-buildpackage -b -us -uc
+	@lintian --info $(BUILD)/deb/*.changes
 
 clean:
 	rm -rf $(BUILD)

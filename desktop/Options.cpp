@@ -32,6 +32,7 @@ const char* helpText() {
            "  --fullscreen          start in fullscreen (F11 or Alt+Enter toggles)\n"
            "  --integer-scale       whole-number scale for crisp pixels (F10 toggles, remembered)\n"
            "  --gallery             show the art gallery instead of the game (for artists)\n"
+           "  --play-map FILE.tmx   play a map made in the Tiled editor as a stage; nothing is saved\n"
            "  --help                show this text\n"
            "  --version             show the version\n"
            "\n"
@@ -94,6 +95,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.integerScale = true;
         } else if (arg == "--gallery") {
             o.gallery = true;
+        } else if (arg == "--play-map") {
+            if (!value(o.playMap)) return false;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {

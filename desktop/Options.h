@@ -16,6 +16,7 @@ struct Options {
     bool fullscreen = false;
     bool integerScale = false;
     bool gallery = false;
+    std::string playMap;     // "" none; else a map file to play as a stage
     bool help = false;
     bool version = false;
 };

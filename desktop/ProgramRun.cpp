@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "desktop/Options.h"
+#include "desktop/PlayMap.h"
+#include "desktop/ResourceSearch.h"
 #include "desktop/ScriptMode.h"
 #include "desktop/WindowLoop.h"
 #include "desktop/gallery/SceneGallery.h"
@@ -45,9 +47,10 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-GameHostConfig hostConfig(const Options& options) {
+GameHostConfig hostConfig(const Options& options, const std::string& resourcesDir) {
     GameHostConfig config;
-    config.resourcesDir = options.resourcesDir.empty() ? PETA_RESOURCES_DIR : options.resourcesDir;
+    config.resourcesDir = resourcesDir;
+    config.memoryStore = !options.playMap.empty();
     config.dataDir = options.dataDir.empty() ? eng::defaultDataFolder() : options.dataDir;
     config.lang = options.lang;
     config.date = options.date;
@@ -66,10 +69,22 @@ int runProgram(const Options& options) {
     // SDL is told to leave the two signals to us.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     installQuitSignals();
-    if (!options.headless) return runWindow(options, hostConfig(options));
-    GameHost host(hostConfig(options));
+    const ResourceSearch resources = findProgramResources(options.resourcesDir);
+    if (resources.found.empty()) {
+        std::fprintf(stderr, "peta-relay: %s\n", describeMissingResources(resources).c_str());
+        return 1;
+    }
+    eng::debugLog("D/main: files from %s", resources.found.c_str());
+    std::string mapProblem;
+    if (!options.playMap.empty() && !checkPlayMap(options.playMap, mapProblem)) {
+        std::fprintf(stderr, "peta-relay: %s\n", mapProblem.c_str());
+        return 2;
+    }
+    if (!options.headless) return runWindow(options, hostConfig(options, resources.found));
+    GameHost host(hostConfig(options, resources.found));
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
+    if (!options.playMap.empty()) startPlayMap(options.playMap);
     if (!options.script.empty()) return runScript(host, options, nullptr);
     // Headless without a script: run the game's clock until interrupted.
     std::fprintf(stderr, "peta-relay: running headless; stop with Ctrl+C\n");

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "desktop/Options.h"
+#include "desktop/PlayMap.h"
 #include "desktop/ScriptMode.h"
 #include "desktop/gallery/SceneGallery.h"
 #include "desktop/host/GameHost.h"
@@ -43,6 +44,7 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
     DesktopPlay play(host, window.get(), options.integerScale);
+    if (!options.playMap.empty()) startPlayMap(options.playMap);
     if (!options.script.empty()) {
         // A script keeps its own clock; the window shows every frame of it.
         host.setFrameListener([&renderer, &host] {

@@ -163,10 +163,11 @@ public:
     void effectComplete3();
     // The hero's fall at game over (and, on an even draw, an interstitial).
     void effectGameOverYB();
-    void buttonCallbackHome(eng::Ref* sender);
-    void buttonCallbackRetry(eng::Ref* sender);
-    void buttonCallbackSelect(eng::Ref* sender);
-    void buttonCallbackNext(eng::Ref* sender);
+    // The result buttons; a stage played from a map file ends the program instead.
+    virtual void buttonCallbackHome(eng::Ref* sender);
+    virtual void buttonCallbackRetry(eng::Ref* sender);
+    virtual void buttonCallbackSelect(eng::Ref* sender);
+    virtual void buttonCallbackNext(eng::Ref* sender);
 
     // ---- Members, in declaration order ----------------------------------------
     std::string m_ssMapFile;

@@ -254,7 +254,7 @@ int32_t rockCount(const StageDef& def, bool bReplay) {
 }
 
 std::vector<PosEx> listRubbleCells(const StageDef& def, const std::vector<PosEx>& aryRock) {
-    std::vector<PosEx> out;
+    std::vector<PosEx> out = def.aryRubble;
     if (!def.rectRubble) {
         return out;
     }

@@ -30,3 +30,8 @@ list(APPEND GAME_SOURCES
 )
 # Stages and progression: what the scrolling menu screens build alike.
 list(APPEND GAME_SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageListParts.cpp)
+# Stages and progression: stages made in the map editor, played from their file.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MadeMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameMadeMap.cpp
+)

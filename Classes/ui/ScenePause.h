@@ -18,9 +18,9 @@ public:
     // Resumes the game and closes the screen.
     void menuCallbackBack(eng::Ref* sender) override;
     // The current stage again: a new card stage, or the same normal stage.
-    void menuCallbackReset(eng::Ref* sender);
+    virtual void menuCallbackReset(eng::Ref* sender);
     // The home screen, at once.
-    void menuCallbackHome(eng::Ref* sender);
+    virtual void menuCallbackHome(eng::Ref* sender);
 
 private:
     // One line of the keys, under the buttons, where there is a keyboard.

@@ -34,8 +34,13 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlaye
     if (!audio_) audio_ = std::make_unique<eng::RecordingAudioPlayer>();
     eng::Director* director = eng::Director::getInstance();
     director->getFileUtils()->setResourceRoot(config_.resourcesDir);
-    eng::createDataFolder(config_.dataDir);
-    userDefaults_ = eng::UserDefaults::open(eng::userDefaultsFilePath(config_.dataDir));
+    if (config_.memoryStore) {
+        // SQLite's in-memory database: the store works as usual and nothing reaches the disk.
+        userDefaults_ = eng::UserDefaults::open(":memory:");
+    } else {
+        eng::createDataFolder(config_.dataDir);
+        userDefaults_ = eng::UserDefaults::open(eng::userDefaultsFilePath(config_.dataDir));
+    }
     if (config_.seeded) reseed(config_.seed);
     eng::setCurrentLanguage(config_.lang.empty() ? eng::languageFromEnvironment()
                                                  : eng::languageFromLocaleName(config_.lang));

@@ -27,6 +27,7 @@ struct GameHostConfig {
     bool seeded = false;       // seed every random source with `seed`
     unsigned seed = 0;
     bool openLinks = false;    // store pages open in the browser (off for scripted runs)
+    bool memoryStore = false;  // keep settings and slots in memory only: nothing is saved
 };
 
 class GameHost {

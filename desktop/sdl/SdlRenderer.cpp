@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "desktop/sdl/AlignedQuad.h"
+#include "desktop/sdl/ExactBlend.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 
@@ -18,9 +20,31 @@ namespace desktop {
 // set of them, so whichever of the two goes first frees them exactly once.
 struct SdlRenderer::Life {
     std::unordered_set<SDL_Texture*> textures;
+    // Offscreen only: the decoded pixels of each texture, for see-through
+    // copies drawn with exact arithmetic (ExactBlend.h).
+    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels;
+
+    void forget(SDL_Texture* texture) {
+        textures.erase(texture);
+        const auto it = pixels.find(texture);
+        if (it == pixels.end()) return;
+        SDL_FreeSurface(it->second);
+        pixels.erase(it);
+    }
 };
 
 namespace {
+
+// Makes every pixel of colour rgb (0xRRGGBB) fully transparent, in an RGBA32 surface.
+void clearColorKey(SDL_Surface* rgba, int32_t rgb) {
+    const uint8_t r = static_cast<uint8_t>(rgb >> 16), g = static_cast<uint8_t>(rgb >> 8), b = static_cast<uint8_t>(rgb);
+    for (int y = 0; y < rgba->h; ++y) {
+        uint8_t* p = static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, p += 4) {
+            if (p[0] == r && p[1] == g && p[2] == b) p[0] = p[1] = p[2] = p[3] = 0;
+        }
+    }
+}
 
 // The backend data of an engine texture: its SDL_Texture in each renderer
 // that drew it. Renderers are told apart by their Life, whose control block
@@ -39,7 +63,7 @@ void releaseHandles(void* data) {
     for (const TextureHandles::Entry& entry : handles->entries) {
         // A renderer that is gone has freed its textures already.
         if (std::shared_ptr<SdlRenderer::Life> owner = entry.owner.lock()) {
-            owner->textures.erase(entry.texture);
+            owner->forget(entry.texture);
             SDL_DestroyTexture(entry.texture);
         }
     }
@@ -91,6 +115,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface)
 
 SdlRenderer::~SdlRenderer() {
     for (SDL_Texture* texture : life_->textures) SDL_DestroyTexture(texture);
+    for (const auto& entry : life_->pixels) SDL_FreeSurface(entry.second);
     life_.reset();
     if (surface_) {
         SDL_DestroyRenderer(sdl_);
@@ -143,8 +168,13 @@ SDL_Texture* SdlRenderer::textureFor(eng::Texture& texture) {
     SDL_Surface* loaded = IMG_Load(texture.getPath().c_str());
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
+    if (rgba && texture.getColorKey() >= 0) clearColorKey(rgba, texture.getColorKey());
     SDL_Texture* made = rgba ? SDL_CreateTextureFromSurface(sdl_, rgba) : nullptr;
-    if (rgba) SDL_FreeSurface(rgba);
+    if (made && surface_) {
+        life_->pixels[made] = rgba;
+    } else if (rgba) {
+        SDL_FreeSurface(rgba);
+    }
     if (!made) {
         eng::debugLog("renderer: cannot decode image \"%s\": %s", texture.getPath().c_str(), SDL_GetError());
         texture.markUndecodable();
@@ -230,6 +260,15 @@ void SdlRenderer::drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture,
         if (!sdlTexture) {
             SDL_SetRenderDrawColor(sdl_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
             SDL_RenderFillRect(sdl_, &quad.dst);
+            continue;
+        }
+        const auto exact = life_->pixels.find(sdlTexture);
+        const bool samePixels = src.w == quad.dst.w && src.h == quad.dst.h;
+        if (quad.color.a < 255 && !quad.transposed && exact != life_->pixels.end() && (aliased || samePixels)) {
+            SDL_RenderFlush(sdl_);  // the pixels below must be drawn before they are blended with
+            const PixelRect& view = mapping_.getViewport();
+            blendCopyExact(*exact->second, src, *surface_, quad.dst, SDL_Rect{view.x, view.y, view.w, view.h},
+                           quad.color, quad.flipU, quad.flipV);
             continue;
         }
         applyScaleMode(sdlTexture, aliased);

@@ -24,7 +24,10 @@ TMXLayer::TMXLayer(std::shared_ptr<const TmxMapData> map, size_t layerIndex)
         Texture* texture = set.imageSource.empty()
                                ? nullptr
                                : Director::getInstance()->getTextureCache()->addImage(set.imageSource);
-        if (texture) texture->retain();
+        if (texture) {
+            texture->retain();
+            if (set.transparentColor >= 0) texture->setColorKey(set.transparentColor);
+        }
         textures_.push_back(texture);
     }
     buildTiles();
@@ -79,8 +82,8 @@ void TMXLayer::buildTiles() {
             Tile tile;
             tile.tileset = setIndex;
             // Tiles stand on the bottom of their cell (larger tiles reach up).
-            const float x = static_cast<float>(col) * mapTileW + data.offset.x;
-            const float y = static_cast<float>(data.height - 1 - row) * mapTileH - data.offset.y;
+            const float x = static_cast<float>(col) * mapTileW + data.offset.x + set->tileOffset.x;
+            const float y = static_cast<float>(data.height - 1 - row) * mapTileH - data.offset.y - set->tileOffset.y;
             tile.quad = Rect(x, y, static_cast<float>(set->tileWidth), static_cast<float>(set->tileHeight));
             float u0 = sx / iw, u1 = (sx + set->tileWidth) / iw;
             float v0 = sy / ih, v1 = (sy + set->tileHeight) / ih;

@@ -9,8 +9,10 @@
 //   solver --replays N        proves every replay start of stage N solvable
 //   solver --firsts N         proves every first-play start of stage N solvable
 //                             (stages 12 and 14 choose cells even on the first play)
+//   solver --map FILE.tmx     the fewest moves of a map made in the Tiled editor
+//                             (--play-script: as a script for peta-relay --play-map)
 // Options: --resources DIR (default: the source tree's Resources), --map FILE
-// (another map for the stage), --start "hero=X,Y dir=D rocks=X,Y;X,Y" (this
+// (with N: another map for the stage), --start "hero=X,Y dir=D rocks=X,Y;X,Y" (this
 // start instead of the first play), --sample K and --seed S (prove K starts
 // drawn with seed S), --weight W and --bound N (best first with this weight
 // of the estimate and at most N states; a weight also makes any stage search
@@ -25,6 +27,7 @@
 #include "board/BoardRules.h"
 #include "engine/base/Log.h"
 #include "tools/solver/DriverScript.h"
+#include "tools/solver/MadeMapSolve.h"
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageSolve.h"
 #include "tools/solver/StageStarts.h"
@@ -47,13 +50,14 @@ struct Options {
     size_t lSample = 0;
     uint32_t lSeed = 1;
     bool bTrace = false;
+    bool bPlayScript = false;
     double fWeight = 0;    // 0: the stage's own
     size_t lBound = 0;     // 0: the stage's own
 };
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: solver N | --all | --script N | --replays N | --firsts N\n"
+                 "usage: solver N | --all | --script N | --replays N | --firsts N | --map FILE.tmx [--play-script]\n"
                  "       [--resources DIR] [--map FILE] [--start \"hero=X,Y dir=D rocks=X,Y;...\"]\n"
                  "       [--sample K] [--seed S]\n");
     return 2;
@@ -82,6 +86,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
             o.lBound = static_cast<size_t>(std::atol(v.c_str()));
         } else if (a == "--trace") {
             o.bTrace = true;
+        } else if (a == "--play-script") {
+            o.bPlayScript = true;
         } else if (a == "--resources") {
             if (!value(o.resources)) return false;
         } else if (a == "--map") {
@@ -101,6 +107,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
             return false;
         }
     }
+    if (o.command.empty() && !o.map.empty()) o.command = "map";
     return !o.command.empty();
 }
 
@@ -271,6 +278,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!parseArgs(argc, argv, o)) return usage();
     eng::setLogSink([](const std::string&) {});  // the rules' tile queries log nothing worth seeing here
+    if (o.command == "map") return solveMadeMap(o.map, o.bPlayScript);
     if (o.command == "solve") return runSolve(o);
     if (o.command == "all") return runAll(o);
     if (o.command == "script") return runScript(o);
