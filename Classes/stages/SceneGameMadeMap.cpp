@@ -74,7 +74,7 @@ void SceneGameMadeMap::buttonCallbackRetry(eng::Ref*) {
 
 void SceneGameMadeMap::endProgram() {
     eng::debugLog("%s: %d: the made stage is over", __func__, __LINE__);
-    eng::showMessageBox("ExitAd", "command");
+    eng::showMessageBox("Quit", "command");
 }
 
 void SceneGameMadeMap::playAgain(const std::string& path) { scrFadeTo(createScene(path)); }

@@ -14,6 +14,12 @@ void DesktopCommands::handleMessageBox(const std::string& message, const std::st
         eng::debugLog("[MessageBox] %s: %s", title.c_str(), message.c_str());
         return;
     }
+    if (message == "Quit") {
+        // The game itself is done (a made stage's result buttons): no question.
+        eng::debugLog("[COMMAND] Quit: closing the game");
+        requestQuit();
+        return;
+    }
     if (message != "ExitAd") {
         eng::debugLog("[COMMAND] %s: not a command of this program", message.c_str());
         return;

@@ -1,6 +1,7 @@
 // Answers the game's message boxes on the desktop. A box titled "command"
 // holding "ExitAd" (the back key) goes to the ExitAd handler (the quit
-// question); without one it asks to close the game at once. The quit request
+// question); without one it asks to close the game at once. "Quit" closes the
+// game at once, for screens that are done and have nowhere to go back to. The quit request
 // is raised once and the main loop, which reads quitRequested(), ends the
 // program cleanly. Other boxes are written to the log. While an object of this
 // class lives it is the engine's message-box handler.
