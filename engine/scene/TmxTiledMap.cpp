@@ -173,12 +173,16 @@ TMXTiledMap* TMXTiledMap::create(const std::string& file) {
     }
     std::optional<TmxMapData> data = loadTmx(path);
     if (!data) return nullptr;
-    const std::string problem = sceneSizeProblem(*data);
+    return createWithData(std::move(*data), file);
+}
+
+TMXTiledMap* TMXTiledMap::createWithData(TmxMapData data, const std::string& name) {
+    const std::string problem = sceneSizeProblem(data);
     if (!problem.empty()) {
-        debugLog("tmx: \"%s\": %s", file.c_str(), problem.c_str());
+        debugLog("tmx: \"%s\": %s", name.c_str(), problem.c_str());
         return nullptr;
     }
-    return makeAutoreleased<TMXTiledMap>(std::make_shared<TmxMapData>(std::move(*data)));
+    return makeAutoreleased<TMXTiledMap>(std::make_shared<TmxMapData>(std::move(data)));
 }
 
 TMXTiledMap::TMXTiledMap(std::shared_ptr<const TmxMapData> map) : map_(std::move(map)) {
