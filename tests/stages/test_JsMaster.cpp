@@ -56,7 +56,7 @@ TEST(JsMasterParse, LineFormat) {
 TEST(JsMasterParse, IdsThatAreNotPlainNamesAreSkippedWithOneLogLine) {
     // Ids become file names and store keys: letters, digits, "_" and "-" only.
     const std::string text =
-        "../../../../tmp/x\tB\tN\tOutside\n"
+        "../../../../outside/x\tB\tN\tOutside\n"
         " js01 \tB\tN\tSpaced\n"
         "js/02\tB\tN\tSlash\n"
         "js:03\tB\tN\tColon\n"
