@@ -7,7 +7,7 @@ BUILDTYPE ?= RelWithDebInfo
 
 PREFIX    ?= /usr/local
 
-.PHONY: all deps configure build play test bench clean install screenshots deb
+.PHONY: all deps configure build play test bench clean install screenshots deb check-sanitizers soak
 
 all: build
 
@@ -53,6 +53,25 @@ deb: deps
 	@git ls-files -co --exclude-standard | tar -cf - -T - | tar -xf - -C $(BUILD)/deb/peta-relay
 	@cd $(BUILD)/deb/peta-relay && dpkg-buildpackage -b -us -uc
 	@lintian --info $(BUILD)/deb/*.changes
+
+# The whole suite under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer: the asan preset of CMakePresets.json, built in build-asan/.
+ASAN_BUILD := build-asan
+check-sanitizers: deps
+	@cmake --preset asan > /dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+# The soak monkey on the sanitizer build: `make soak MINUTES=N [SEED=N]`.
+MINUTES ?= 10
+SEED    ?= $(shell date +%s)
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
+soak: deps
+	@cmake --preset asan > /dev/null
+	@cmake --build --preset asan -j $(JOBS) --target peta-relay soak
+	@$(SANITIZER_ENV) $(ASAN_BUILD)/tools/soak/soak --game $(ASAN_BUILD)/peta-relay \
+	  --minutes $(MINUTES) --seed $(SEED) --out $(ASAN_BUILD)/soak
 
 clean:
 	rm -rf $(BUILD)

@@ -56,6 +56,9 @@ GameHostConfig hostConfig(const Options& options, const std::string& resourcesDi
     config.date = options.date;
     config.seeded = options.seeded;
     config.seed = options.seed;
+    // Headless and scripted runs are paced by the frames they advance, not by
+    // the machine's speed.
+    config.gameClockSounds = options.headless || !options.script.empty();
     return config;
 }
 

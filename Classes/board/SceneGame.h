@@ -240,12 +240,20 @@ private:
     void removeBalloon();
     // The hero falls into the pit on cell.
     void fallYB(const PosEx& cell, bool bEndsGame);
+    // A fall (the hero's or a held object's) starts, and its spin has ended.
+    // The loss presentation waits until every fall under way has played out,
+    // and runs once, when a fall or the last life's bump ended the game.
+    void beginFall() { ++m_lFalling; }
+    void endFall(bool bEndsGame);
+    void presentGameOverWhenDue();
     float getVisibleWidth() const;
 
     TileLayers m_layers;                    // the map's layers as the rules read them
     MoveOutcome m_outcome;                  // the step in progress as the rules resolved it
     size_t m_lEventNext = 0;                // next event of m_outcome to play
     std::optional<PosEx> m_posObjLanding;   // cell the held object is moving onto
+    int32_t m_lFalling = 0;                 // falls whose spin is still running
+    bool m_bGameOverDue = false;            // a fall ended the game; the presentation waits for the rest
     eng::RefPtr<eng::Node> m_pPauseScreen;  // open pause screen, or none
     eng::Node* m_pPreviewLayer = nullptr;   // the marks drawn on the board, or none yet
     std::vector<PreviewCell> m_aryPreviewShown;  // the marks drawn now

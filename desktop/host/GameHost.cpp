@@ -27,6 +27,11 @@ namespace {
 int64_t g_pinnedClockSeconds = 0;
 int64_t pinnedClock() { return g_pinnedClockSeconds; }
 
+// Frames advanced by the host, the game's clock for the sound manager of a
+// headless run. One host runs at a time.
+uint64_t g_framesAdvanced = 0;
+uint32_t gameClockMs() { return static_cast<uint32_t>(g_framesAdvanced * 1000 / 60); }
+
 }  // namespace
 
 GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlayer> audio)
@@ -53,6 +58,8 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlaye
     quitQuestion_ = std::make_unique<QuitQuestion>([this] { quitWithSave(); });
     commands_->setExitAdHandler([this] { quitQuestion_->open(); });
     app_ = std::make_unique<GameApp>(*userDefaults_, *audio_);
+    g_framesAdvanced = 0;
+    if (config_.gameClockSounds) app_->m_fnSndClock = gameClockMs;
 }
 
 GameHost::~GameHost() {
@@ -69,6 +76,7 @@ void GameHost::launch() { app_->applicationDidFinishLaunching(); }
 
 void GameHost::advanceFrame() {
     if (followQuitSignal()) return;
+    ++g_framesAdvanced;
     eng::Director::getInstance()->mainLoop(static_cast<float>(kFrameSeconds));
     eng::processScreenCaptures();
     quitQuestion_->followRunningScene();
@@ -121,6 +129,8 @@ void GameHost::reseed(unsigned seed) {
     g_pinnedClockSeconds = seed;
     setRandomClock(&pinnedClock);
 }
+
+uint32_t GameHost::gameMilliseconds() const { return gameClockMs(); }
 
 std::string GameHost::language() const {
     return eng::getCurrentLanguage() == eng::LanguageType::Japanese ? "ja" : "en";

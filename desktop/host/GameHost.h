@@ -5,6 +5,7 @@
 // end-to-end tests drive the same code. Nothing here needs a display.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ struct GameHostConfig {
     unsigned seed = 0;
     bool openLinks = false;    // store pages open in the browser (off for scripted runs)
     bool memoryStore = false;  // keep settings and slots in memory only: nothing is saved
+    // The sound manager's repeat guard reads the game's own clock (the frames
+    // advanced) instead of the wall clock, so that a headless run asks for
+    // the same sounds on every machine.
+    bool gameClockSounds = false;
 };
 
 class GameHost {
@@ -59,6 +64,9 @@ public:
     void keyRelease(eng::KeyCode code);
     void enterBackground();
     void enterForeground();
+
+    // Milliseconds of game time: the frames advanced since the host began.
+    uint32_t gameMilliseconds() const;
 
     void setDate(const std::string& date);
     void reseed(unsigned seed);

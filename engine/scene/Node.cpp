@@ -166,6 +166,13 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
+bool Node::isWorldPointInsideClips(const Vec2& worldPoint) const {
+    for (const Node* n = parent_; n; n = n->parent_) {
+        if (n->clipsOutWorldPoint(worldPoint)) return false;
+    }
+    return true;
+}
+
 AffineTransform Node::getNodeToParentTransform() const {
     // parent <- translate(position) · rotate(clockwise) · scale · translate(−anchor)
     const float radians = rotation_ * kDegreesToRadians;

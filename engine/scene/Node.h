@@ -95,6 +95,13 @@ public:
     bool isVisible() const { return visible_; }
     // Visible, and so are all its ancestors.
     bool isVisibleInTree() const;
+    // False when an ancestor that clips what it draws (a scroll view) leaves
+    // the world point outside its clip: a button there is not seen, so it
+    // must not be reached either.
+    bool isWorldPointInsideClips(const Vec2& worldPoint) const;
+    // True when this node clips its children's drawing and the world point
+    // lies outside the clip.
+    virtual bool clipsOutWorldPoint(const Vec2& /*worldPoint*/) const { return false; }
 
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
     uint8_t getOpacity() const { return opacity_; }

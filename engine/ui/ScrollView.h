@@ -91,6 +91,9 @@ public:
 
     // True when a point in world space lies inside the view.
     bool isTouchInside(const Vec2& worldPoint) const;
+    bool clipsOutWorldPoint(const Vec2& worldPoint) const override {
+        return clipping_ && !isTouchInside(worldPoint);
+    }
 
 protected:
     // Called on every change of the offset, before the delegate hears of it.
