@@ -63,6 +63,8 @@ TEST(SoakInvariants, CoinsFallOnlyByWhatACardStageCosts) {
         {"a card stage bought", "COIN\t120\njs_b_01:UL\t\n", "COIN\t20\njs_b_01:UL\t1\n", false},
         {"more than a price for one stage", "COIN\t900\n", "COIN\t100\njs_b_01:UL\t1\n", true},
         {"the slot erased", "COIN\t120\n", "", false},
+        {"the slot deleted, its keys left empty", "COIN\t120\n", "COIN\t\nLOGINBONUS\t\n", false},
+        {"no coins left, the slot kept", "COIN\t120\n", "COIN\t0\nLOGINBONUS\t20260101\n", true},
     };
     for (const Case& c : cases) {
         soak::Invariants rules;

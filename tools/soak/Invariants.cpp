@@ -68,7 +68,10 @@ std::string Invariants::checkSlotStore(const std::string& name, const std::strin
     now.coins = std::strtoull(storedValue(text, "COIN").c_str(), nullptr, 10);
     now.bought = countBought(text);
     const auto seen = m_slots.find(name);
-    if (seen == m_slots.end() || text.empty()) {
+    // Deleting a slot leaves its keys with empty values, so an empty COIN
+    // reads as erased, as an empty record does.
+    const bool erased = text.empty() || storedValue(text, "COIN").empty();
+    if (seen == m_slots.end() || erased) {
         // First look, or the slot was erased: its coins start afresh.
         m_slots[name] = now;
         return "";

@@ -6,8 +6,9 @@
 // The game runs with `--script -`; every command sent is kept, so when a
 // rule breaks or the game exits with anything but 0, the seed and the exact
 // scripts that reproduce it are written to DIR and printed. The back key
-// closes the game on most screens; the soak then starts it again on the same
-// data folder, and the reproduction replays those runs in turn.
+// closes the game on some screens, and on others asks whether to quit; when
+// the game ends that way, the soak starts it again on the same data folder,
+// and the reproduction replays those runs in turn.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -117,7 +118,8 @@ private:
             return fail("the game gave no answer for " + std::to_string(kAnswerTimeout) + " s");
         }
         const int code = game.finish(60);
-        if (code == 0 && m_backSinceAnswer) return kRestart;  // the back key closed it
+        // The back key closed it, or a tap answered the quit question with QUIT.
+        if (code == 0 && (m_backSinceAnswer || m_quitAsked)) return kRestart;
         if (code == 0) return fail("the game ended its script early");
         return fail("the game exited with " + std::to_string(code));
     }
@@ -134,6 +136,7 @@ private:
             if (int r = answer(game, line); r != 0) return r;
             if (const std::string broken = m_invariants.checkDump(line); !broken.empty()) return fail(broken);
             m_scenes.insert(soak::stringField(line, "scene").value_or("?"));
+            m_quitAsked = soak::stringField(line, "dialog").value_or("") == "quit";
             send(game, "tree");
             if (int r = answer(game, line); r != 0) return r;
             m_monkey.setTargets(soak::touchTargets(line));
@@ -197,6 +200,7 @@ private:
     std::vector<std::vector<std::string>> m_scripts;  // one per run of the game
     std::set<std::string> m_scenes;  // every screen the dumps showed
     bool m_backSinceAnswer = false;
+    bool m_quitAsked = false;  // the last dump showed the quit question
     int m_moves = 0;
 };
 
