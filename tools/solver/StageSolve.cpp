@@ -1,17 +1,15 @@
 #include "tools/solver/StageSolve.h"
 
+#include <algorithm>
+
 namespace solver {
 
-bool needsBestFirst(const StageDef& def) { return def.clear == ClearKind::Trash; }
+namespace {
 
-SearchLimits stageLimits(const StageDef& def, bool bForProof) {
-    SearchLimits limits;
-    if (needsBestFirst(def)) {
-        limits.lMaxStates = 3000000;
-        limits.fWeight = bForProof ? 3.0 : 1.0;
-    }
-    return limits;
-}
+constexpr int32_t kProofWeight = 3;
+constexpr size_t kProofStates = 3000000;
+
+}  // namespace
 
 SearchProblem makeProblem(const StageDef& def, const TileLayers& layers, const StageStart& start) {
     SearchProblem p;
@@ -21,32 +19,88 @@ SearchProblem makeProblem(const StageDef& def, const TileLayers& layers, const S
     return p;
 }
 
-SolveResult solveStart(const StageDef& def, const TileLayers& layers, const StageStart& start,
-                       const ProvenSet* pProven, bool bForProof) {
-    const SearchProblem problem = makeProblem(def, layers, start);
-    const SearchLimits limits = stageLimits(def, bForProof);
-    if (bForProof) {
-        // Any solution proves a start; best first finds one soonest.
-        SearchLimits proof = limits;
-        proof.fWeight = stageLimits(def, true).fWeight;
-        if (!needsBestFirst(def)) proof.fWeight = 3.0;
-        return solveBestFirst(problem, proof, pProven);
+StageSolver::StageSolver(const StageDef& def, const TileLayers& layers)
+    : m_def(def), m_layers(layers), m_board(def, layers), m_searcher(m_board) {}
+
+bool StageSolver::checked(const BoardState& start, SolveResult& r) {
+    if (!r.bSolved) return false;
+    SearchProblem problem{&m_def, &m_layers, start};
+    if (!replayClears(problem, r.aryMove)) {
+        r.bSolved = false;
+        r.bOptimal = false;
+        return false;
     }
-    return needsBestFirst(def) ? solveBestFirst(problem, limits, pProven) : solveBfs(problem, limits, pProven);
+    return true;
 }
 
-ProofReport proveStarts(const StageDef& def, const TileLayers& layers, const std::vector<StageStart>& starts) {
+SolveResult StageSolver::solveState(const BoardState& start, const SearchLimits& limits) {
+    FlatState flat;
+    if (!m_board.flatten(start, flat)) return SolveResult{};
+    SolutionCache* cache = limits.lWeight <= 1 ? &m_exact : &m_solvable;
+    SolveResult r = m_searcher.solve(flat, limits, cache);
+    if (checked(start, r)) cache->learn(r.aryPath, r.aryMove, r.bOptimal);
+    return r;
+}
+
+SolveResult StageSolver::solve(const StageStart& start) {
+    SearchLimits limits;
+    limits.lMaxStates = kOptimalStates;
+    return solveState(makeStartState(m_def, start.posHero, start.lDir, start.aryRock), limits);
+}
+
+ProofReport StageSolver::prove(const std::vector<StageStart>& starts) {
     ProofReport report;
-    ProvenSet proven;
+    SearchLimits limits;
+    limits.lWeight = kProofWeight;
+    limits.lMaxStates = kProofStates;
     for (const StageStart& start : starts) {
         ++report.lStarts;
-        const SolveResult r = solveStart(def, layers, start, &proven, true);
+        const BoardState state = makeStartState(m_def, start.posHero, start.lDir, start.aryRock);
+        FlatState flat;
+        if (!m_board.flatten(state, flat)) {
+            report.aryFailure.push_back({start, "the start does not fit the board"});
+            continue;
+        }
+        SolveResult r = m_searcher.solve(flat, limits, &m_solvable);
         report.lStates += r.lStates;
-        if (r.bSolved) {
+        report.lPeakBytes = std::max(report.lPeakBytes, r.lPeakBytes);
+        const bool bFound = r.bSolved;
+        if (checked(state, r)) {
             ++report.lSolved;
-            addProven(r, proven);
+            m_solvable.learn(r.aryPath, r.aryMove, false);
+        } else if (bFound) {
+            report.aryFailure.push_back({start, "the solution does not replay through the rules"});
+        } else if (r.bHitLimit) {
+            report.aryFailure.push_back({start, "gave up after " + std::to_string(r.lStates) + " boards"});
         } else {
-            report.aryUnsolved.push_back(start);
+            report.aryFailure.push_back({start, "no solution: every way bumps, falls or drops a rock"});
+        }
+    }
+    return report;
+}
+
+WorstReport StageSolver::worst(const std::vector<StageStart>& starts) {
+    WorstReport report;
+    report.bAllSolved = true;
+    report.bOptimal = true;
+    for (const StageStart& start : starts) {
+        ++report.lStarts;
+        SearchLimits limits;
+        limits.lMaxStates = kOptimalStates;
+        // A start that clears within the worst so far cannot change it.
+        limits.lEnough = report.lStarts == 1 ? -1 : static_cast<int32_t>(report.lMoves);
+        const SolveResult r = solveState(makeStartState(m_def, start.posHero, start.lDir, start.aryRock), limits);
+        report.lStates += r.lStates;
+        report.lPeakBytes = std::max(report.lPeakBytes, r.lPeakBytes);
+        if (!r.bSolved) {
+            report.bAllSolved = false;
+            report.bOptimal = false;
+            continue;
+        }
+        if (r.aryMove.size() > report.lMoves || report.lStarts == 1) {
+            report.lMoves = r.aryMove.size();
+            report.start = start;
+            if (!r.bOptimal) report.bOptimal = false;
         }
     }
     return report;
