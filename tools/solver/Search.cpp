@@ -230,14 +230,15 @@ public:
             bestTailState = start;
             bDone = true;
             bProven = bOptimal;
-        } else if (h0 != kFar) {
+        } else if (h0 != kFar && (limits.lCut < 0 || h0 <= limits.lCut)) {
             m_table.insert(m_packer.pack(start), kNoParent, 0, h0, SolverMove::Front);
             m_open.push(h0 * weight, 0);
         }
 
+        const size_t lCut = limits.lCut < 0 ? std::numeric_limits<size_t>::max() : static_cast<size_t>(limits.lCut);
         auto offer = [&](size_t cost, uint32_t parent, SolverMove move, const SolutionCache::Entry* tail,
                          const FlatState& tailState) {
-            if (cost >= best) return;
+            if (cost >= best || cost > lCut) return;
             best = cost;
             bestParent = parent;
             bestMove = move;
@@ -283,7 +284,7 @@ public:
                     n.parent = index;
                     n.move = move;
                 }
-                if (n.h != kFar) m_open.push(g + weight * n.h, ins.first);
+                if (n.h != kFar && g + n.h <= lCut) m_open.push(g + weight * n.h, ins.first);
             };
 
             for (int32_t code = 1; code <= 6 && !bDone; ++code) {

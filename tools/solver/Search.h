@@ -68,6 +68,9 @@ struct SearchLimits {
     // Stop at the first solution of at most this many moves (-1: no such
     // stop). A search stopped this way proves only an upper bound.
     int32_t lEnough = -1;
+    // Never follow a board whose moves so far plus the estimate exceed this
+    // (-1: no cut), and take no solution longer than it.
+    int32_t lCut = -1;
 };
 
 struct SolveResult {

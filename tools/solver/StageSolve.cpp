@@ -85,11 +85,24 @@ WorstReport StageSolver::worst(const std::vector<StageStart>& starts) {
     report.bOptimal = true;
     for (const StageStart& start : starts) {
         ++report.lStarts;
+        const BoardState state = makeStartState(m_def, start.posHero, start.lDir, start.aryRock);
+        if (report.lStarts > 1) {
+            // A start that clears within the worst so far cannot change it:
+            // a weighted search that never looks past that many moves
+            // settles most starts at a fraction of an exact search's cost.
+            SearchLimits quick;
+            quick.lMaxStates = kOptimalStates;
+            quick.lWeight = kProofWeight;
+            quick.lEnough = static_cast<int32_t>(report.lMoves);
+            quick.lCut = quick.lEnough;
+            const SolveResult within = solveState(state, quick);
+            report.lStates += within.lStates;
+            report.lPeakBytes = std::max(report.lPeakBytes, within.lPeakBytes);
+            if (within.bSolved) continue;
+        }
         SearchLimits limits;
         limits.lMaxStates = kOptimalStates;
-        // A start that clears within the worst so far cannot change it.
-        limits.lEnough = report.lStarts == 1 ? -1 : static_cast<int32_t>(report.lMoves);
-        const SolveResult r = solveState(makeStartState(m_def, start.posHero, start.lDir, start.aryRock), limits);
+        const SolveResult r = solveState(state, limits);
         report.lStates += r.lStates;
         report.lPeakBytes = std::max(report.lPeakBytes, r.lPeakBytes);
         if (!r.bSolved) {

@@ -6,6 +6,7 @@
 //                             (--trace draws the board after every move)
 //   solver --all              the designer's table: every stage's fewest
 //                             moves, its hardest replay start, boards, time, memory
+//   solver --table N          the same table's row of stage N alone
 //   solver --script N         stage N's first-play solution as a driver script
 //   solver --from-dump        the same script from the board of one driver
 //                             `dump` line read on standard input
@@ -63,7 +64,7 @@ struct Options {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: solver N | --all | --script N | --from-dump | --replays N | --firsts N\n"
+                 "usage: solver N | --all | --table N | --script N | --from-dump | --replays N | --firsts N\n"
                  "       [--resources DIR] [--map FILE] [--start \"hero=X,Y dir=D rocks=X,Y;...\"]\n"
                  "       [--sample K] [--seed S] [--weight W] [--bound N] [--trace]\n");
     return kExitBadInput;
@@ -78,7 +79,7 @@ struct CommandFlag {
 };
 const CommandFlag kCommands[] = {
     {"--all", "all", false},         {"--script", "script", true},   {"--from-dump", "from-dump", false},
-    {"--replays", "replays", true},  {"--firsts", "firsts", true},
+    {"--replays", "replays", true},  {"--firsts", "firsts", true},    {"--table", "all", true},
 };
 
 struct OptionFlag {
@@ -279,6 +280,7 @@ int runAll(const Options& o) {
     double total = 0;
     int failures = 0;
     for (int n = 1; n <= kStageCount; ++n) {
+        if (o.lStage != 0 && n != o.lStage) continue;
         const StageDef* def = nullptr;
         TileLayers layers;
         Options one = o;
