@@ -282,3 +282,21 @@ int32_t FlatBoard::estimate(const FlatState& s) const {
 }
 
 }  // namespace solver
+
+namespace solver {
+
+int32_t FlatBoard::guess(const FlatState& s) const {
+    const int32_t lower = estimate(s);
+    if (lower == kFar || (m_bGoalOnly && !s.objects().any())) return lower;
+    int32_t h = 0;
+    int32_t nearest = kFar;
+    s.rocks.forEach([&](int32_t c) {
+        if (m_targets.has(c)) return;
+        h += 6 + 2 * std::min<int32_t>(m_distNearest[static_cast<size_t>(c)], 30);
+        nearest = std::min(nearest, manhattan(s.hero, c));
+    });
+    if (nearest != kFar) h += nearest;
+    return std::max(h, lower);
+}
+
+}  // namespace solver

@@ -89,6 +89,10 @@ public:
 
     // A lower bound on the moves left from s (kFar: no solution from here).
     int32_t estimate(const FlatState& s) const;
+    // A rougher guess that overrates what is left (each rock off the targets
+    // as a fetch and twice its distance), which steers a search that only
+    // needs some solution; kFar as above.
+    int32_t guess(const FlatState& s) const;
 
     int32_t front(int32_t cell, int32_t dir) const { return m_front[static_cast<size_t>(cell * 4 + dir - 1)]; }
     bool isFloor(int32_t c) const { return c >= 0 && m_floor[static_cast<size_t>(c)]; }

@@ -14,6 +14,7 @@ constexpr uint32_t kNoParent = std::numeric_limits<uint32_t>::max();
 constexpr uint64_t kNoRock = 127;
 constexpr int kRockShift = 10;
 constexpr size_t kFirstSlots = size_t{1} << 12;
+constexpr uint16_t kDeadEnd = 0xFFFF;
 
 uint64_t mix(uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
@@ -48,7 +49,7 @@ struct Node {
     Key<W> key;
     uint32_t parent;
     uint16_t g;     // moves from the start
-    uint8_t h;      // the estimate of the moves left (kFar: a dead end)
+    uint16_t h;     // the estimate (or guess) of the moves left (kDeadEnd: not worth a look)
     SolverMove move;  // the move that led here
 };
 
@@ -115,7 +116,7 @@ public:
     }
 
     // The node of key, inserted when new; second is true when it was new.
-    std::pair<uint32_t, bool> insert(const Key<W>& key, uint32_t parent, uint16_t g, uint8_t h, SolverMove move) {
+    std::pair<uint32_t, bool> insert(const Key<W>& key, uint32_t parent, uint16_t g, uint16_t h, SolverMove move) {
         if ((m_nodes.size() + 1) * 2 > m_slots.size()) grow();
         const size_t mask = m_slots.size() - 1;
         size_t slot = key.hash() & mask;
@@ -221,7 +222,14 @@ public:
         bool bDone = false;
         bool bProven = false;  // the search ran until nothing open could beat best
 
-        const uint8_t h0 = static_cast<uint8_t>(std::min<int32_t>(m_board.estimate(start), kFar));
+        const size_t lCut = limits.lCut < 0 ? std::numeric_limits<size_t>::max() : static_cast<size_t>(limits.lCut);
+        // The fewest moves need the lower bound; some solution comes sooner with the guess.
+        auto order = [&](const FlatState& t, size_t g) -> uint16_t {
+            const int32_t lower = m_board.estimate(t);
+            if (lower == kFar || g + static_cast<size_t>(lower) > lCut) return kDeadEnd;
+            return static_cast<uint16_t>(bOptimal || !limits.bGuess ? lower : m_board.guess(t));
+        };
+        const uint16_t h0 = order(start, 0);
         const SolutionCache::Entry* startHit = pCache != nullptr ? pCache->find(start) : nullptr;
         if (startHit != nullptr && (startHit->bExact || !bOptimal)) {
             m_table.insert(m_packer.pack(start), kNoParent, 0, h0, SolverMove::Front);
@@ -230,12 +238,11 @@ public:
             bestTailState = start;
             bDone = true;
             bProven = bOptimal;
-        } else if (h0 != kFar && (limits.lCut < 0 || h0 <= limits.lCut)) {
+        } else if (h0 != kDeadEnd) {
             m_table.insert(m_packer.pack(start), kNoParent, 0, h0, SolverMove::Front);
             m_open.push(h0 * weight, 0);
         }
 
-        const size_t lCut = limits.lCut < 0 ? std::numeric_limits<size_t>::max() : static_cast<size_t>(limits.lCut);
         auto offer = [&](size_t cost, uint32_t parent, SolverMove move, const SolutionCache::Entry* tail,
                          const FlatState& tailState) {
             if (cost >= best || cost > lCut) return;
@@ -277,14 +284,14 @@ public:
                 auto ins = m_table.insert(key, index, g, 0, move);
                 Node<W>& n = m_table.at(ins.first);
                 if (ins.second) {
-                    n.h = static_cast<uint8_t>(std::min<int32_t>(m_board.estimate(t), kFar));
+                    n.h = order(t, g);
                 } else {
                     if (n.g <= g) return;
                     n.g = g;
                     n.parent = index;
                     n.move = move;
                 }
-                if (n.h != kFar && g + n.h <= lCut) m_open.push(g + weight * n.h, ins.first);
+                if (n.h != kDeadEnd) m_open.push(g + weight * n.h, ins.first);
             };
 
             for (int32_t code = 1; code <= 6 && !bDone; ++code) {

@@ -43,9 +43,22 @@ SolveResult StageSolver::solveState(const BoardState& start, const SearchLimits&
 }
 
 SolveResult StageSolver::solve(const StageStart& start) {
-    SearchLimits limits;
-    limits.lMaxStates = kOptimalStates;
-    return solveState(makeStartState(m_def, start.posHero, start.lDir, start.aryRock), limits);
+    return solveBoard(makeStartState(m_def, start.posHero, start.lDir, start.aryRock));
+}
+
+SolveResult StageSolver::solveBoard(const BoardState& start) {
+    if (!m_bExactGaveUp) {
+        SearchLimits limits;
+        limits.lMaxStates = m_board.hasRubble() ? kOptimalStatesRubble : kOptimalStates;
+        const SolveResult r = solveState(start, limits);
+        if (!r.bHitLimit) return r;
+        m_bExactGaveUp = true;
+    }
+    SearchLimits rough;
+    rough.lWeight = kProofWeight;
+    rough.lMaxStates = kProofStates;
+    rough.bGuess = true;
+    return solveState(start, rough);
 }
 
 ProofReport StageSolver::prove(const std::vector<StageStart>& starts) {
@@ -53,6 +66,7 @@ ProofReport StageSolver::prove(const std::vector<StageStart>& starts) {
     SearchLimits limits;
     limits.lWeight = kProofWeight;
     limits.lMaxStates = kProofStates;
+    limits.bGuess = true;
     for (const StageStart& start : starts) {
         ++report.lStarts;
         const BoardState state = makeStartState(m_def, start.posHero, start.lDir, start.aryRock);
@@ -86,7 +100,7 @@ WorstReport StageSolver::worst(const std::vector<StageStart>& starts) {
     for (const StageStart& start : starts) {
         ++report.lStarts;
         const BoardState state = makeStartState(m_def, start.posHero, start.lDir, start.aryRock);
-        if (report.lStarts > 1) {
+        if (report.lStarts > 1 && !m_bExactGaveUp) {
             // A start that clears within the worst so far cannot change it:
             // a weighted search that never looks past that many moves
             // settles most starts at a fraction of an exact search's cost.
@@ -100,9 +114,7 @@ WorstReport StageSolver::worst(const std::vector<StageStart>& starts) {
             report.lPeakBytes = std::max(report.lPeakBytes, within.lPeakBytes);
             if (within.bSolved) continue;
         }
-        SearchLimits limits;
-        limits.lMaxStates = kOptimalStates;
-        const SolveResult r = solveState(state, limits);
+        const SolveResult r = solveBoard(state);
         report.lStates += r.lStates;
         report.lPeakBytes = std::max(report.lPeakBytes, r.lPeakBytes);
         if (!r.bSolved) {
@@ -110,10 +122,10 @@ WorstReport StageSolver::worst(const std::vector<StageStart>& starts) {
             report.bOptimal = false;
             continue;
         }
+        if (!r.bOptimal) report.bOptimal = false;
         if (r.aryMove.size() > report.lMoves || report.lStarts == 1) {
             report.lMoves = r.aryMove.size();
             report.start = start;
-            if (!r.bOptimal) report.bOptimal = false;
         }
     }
     return report;

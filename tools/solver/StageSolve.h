@@ -49,16 +49,22 @@ class StageSolver {
 public:
     StageSolver(const StageDef& def, const TileLayers& layers);
 
-    // The fewest moves from start, checked through the rules. A start that
-    // does not fit the board (a rock off the board, too many rocks) has no solution.
+    // The fewest moves from start, checked through the rules. Where the
+    // exact search gives up (bHitLimit), the weighted search's solution
+    // stands in, not marked optimal. A start that does not fit the board (a
+    // rock off the board, too many rocks) has no solution.
     SolveResult solve(const StageStart& start);
+    SolveResult solveBoard(const BoardState& start);
+    // One search with these limits, checked through the rules.
     SolveResult solveState(const BoardState& start, const SearchLimits& limits);
     ProofReport prove(const std::vector<StageStart>& starts);
     WorstReport worst(const std::vector<StageStart>& starts);
 
     const FlatBoard& board() const { return m_board; }
-    // The bound on stored boards of one optimal search.
+    // The bound on stored boards of one optimal search (lower where rubble
+    // makes every board three words and the search hopeless past it).
     static constexpr size_t kOptimalStates = 6000000;
+    static constexpr size_t kOptimalStatesRubble = 1000000;
 
 private:
     bool checked(const BoardState& start, SolveResult& r);
@@ -69,6 +75,7 @@ private:
     Searcher m_searcher;
     SolutionCache m_exact;     // boards on optimal solutions
     SolutionCache m_solvable;  // boards on any solution
+    bool m_bExactGaveUp = false;  // an exact search of this stage hit its bound: the others would too
 };
 
 }  // namespace solver

@@ -222,7 +222,8 @@ int runSolve(const Options& o) {
     std::printf("stage %d (%s, %s): %s\n", def->lNo, def->ssId, def->ssMapFile, start.describe().c_str());
     StageSolver solver(*def, layers);
     const auto t0 = Clock::now();
-    const SolveResult r = solver.solveState(makeStartState(*def, start.posHero, start.lDir, start.aryRock), limitsOf(o));
+    const BoardState board = makeStartState(*def, start.posHero, start.lDir, start.aryRock);
+    const SolveResult r = o.lWeight > 1 || o.lBound > 0 ? solver.solveState(board, limitsOf(o)) : solver.solveBoard(board);
     const double seconds = secondsSince(t0);
     if (!r.bSolved) {
         std::printf("no solution%s - %zu states, %zu expanded, %.3f s\n", r.bHitLimit ? " within the bound" : "",
@@ -310,7 +311,7 @@ int runAll(const Options& o) {
 int printScript(const StageDef& def, const TileLayers& layers, const BoardState& start, const std::string& from,
                 const Options& o) {
     StageSolver solver(def, layers);
-    const SolveResult r = solver.solveState(start, limitsOf(o));
+    const SolveResult r = o.lWeight > 1 || o.lBound > 0 ? solver.solveState(start, limitsOf(o)) : solver.solveBoard(start);
     if (!r.bSolved) {
         std::fprintf(stderr, "solver: stage %d has no solution from %s%s\n", def.lNo, from.c_str(),
                      r.bHitLimit ? " within the bound" : "");
