@@ -207,7 +207,7 @@ public:
 
     SolveResult solve(const FlatState& start, const SearchLimits& limits, SolutionCache* pCache) {
         SolveResult result;
-        const bool bOptimal = limits.lWeight <= 1;
+        const bool bOptimal = limits.lWeight <= 1 && !limits.bGuess;
         const size_t weight = static_cast<size_t>(std::max(limits.lWeight, 1));
         const size_t lEnough = limits.lEnough < 0 ? 0 : static_cast<size_t>(limits.lEnough);
         const bool bStopEarly = !bOptimal || limits.lEnough >= 0;

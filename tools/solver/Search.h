@@ -71,8 +71,9 @@ struct SearchLimits {
     // Never follow a board whose moves so far plus the estimate exceed this
     // (-1: no cut), and take no solution longer than it.
     int32_t lCut = -1;
-    // Order a weighted search by FlatBoard::guess instead of the lower bound:
-    // some solution much sooner where many rocks are to be carried.
+    // Order the search by FlatBoard::guess instead of the lower bound: some
+    // solution much sooner where many rocks are to be carried, the fewest
+    // moves no longer proven (even at weight 1).
     bool bGuess = false;
 };
 

@@ -54,8 +54,8 @@ SolveResult StageSolver::solveBoard(const BoardState& start) {
         if (!r.bHitLimit) return r;
         m_bExactGaveUp = true;
     }
+    // Best first on moves so far plus the guess: a short solution, not a proof.
     SearchLimits rough;
-    rough.lWeight = kProofWeight;
     rough.lMaxStates = kProofStates;
     rough.bGuess = true;
     return solveState(start, rough);
@@ -114,7 +114,17 @@ WorstReport StageSolver::worst(const std::vector<StageStart>& starts) {
             report.lPeakBytes = std::max(report.lPeakBytes, within.lPeakBytes);
             if (within.bSolved) continue;
         }
-        const SolveResult r = solveBoard(state);
+        SolveResult r;
+        if (m_bExactGaveUp) {
+            // Past an exact search that gave up, only some solution is in reach.
+            SearchLimits rough;
+            rough.lWeight = kProofWeight;
+            rough.lMaxStates = kProofStates;
+            rough.bGuess = true;
+            r = solveState(state, rough);
+        } else {
+            r = solveBoard(state);
+        }
         report.lStates += r.lStates;
         report.lPeakBytes = std::max(report.lPeakBytes, r.lPeakBytes);
         if (!r.bSolved) {

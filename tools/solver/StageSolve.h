@@ -64,7 +64,7 @@ public:
     // The bound on stored boards of one optimal search (lower where rubble
     // makes every board three words and the search hopeless past it).
     static constexpr size_t kOptimalStates = 6000000;
-    static constexpr size_t kOptimalStatesRubble = 1000000;
+    static constexpr size_t kOptimalStatesRubble = 500000;
 
 private:
     bool checked(const BoardState& start, SolveResult& r);

@@ -16,8 +16,9 @@
 // Options: --resources DIR (default: the source tree's Resources), --map FILE
 // (another map for the stage), --start "hero=X,Y dir=D rocks=X,Y;X,Y" (this
 // start instead of the first play), --sample K and --seed S (prove K starts
-// drawn with seed S), --weight W (a weighted search: some solution, sooner)
-// and --bound N (give up past N boards).
+// drawn with seed S), --weight W (a weighted search: some solution, sooner),
+// --guess (order the search by the rougher guess, not the lower bound) and
+// --bound N (give up past N boards).
 // Exit status: 0 solved, 1 no solution (or a proof failed), 2 bad usage or input.
 #include <sys/resource.h>
 
@@ -58,6 +59,7 @@ struct Options {
     size_t lSample = 0;
     uint32_t lSeed = 1;
     bool bTrace = false;
+    bool bGuess = false;
     int32_t lWeight = 1;
     size_t lBound = 0;  // 0: the solver's own
 };
@@ -66,7 +68,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: solver N | --all | --table N | --script N | --from-dump | --replays N | --firsts N\n"
                  "       [--resources DIR] [--map FILE] [--start \"hero=X,Y dir=D rocks=X,Y;...\"]\n"
-                 "       [--sample K] [--seed S] [--weight W] [--bound N] [--trace]\n");
+                 "       [--sample K] [--seed S] [--weight W] [--guess] [--bound N] [--trace]\n");
     return kExitBadInput;
 }
 
@@ -121,6 +123,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
         if (bKnown) continue;
         if (a == "--trace") {
             o.bTrace = true;
+        } else if (a == "--guess") {
+            o.bGuess = true;
         } else if (!a.empty() && a[0] != '-' && o.command.empty()) {
             o.command = "solve";
             o.lStage = std::atoi(a.c_str());
@@ -160,6 +164,7 @@ SearchLimits limitsOf(const Options& o) {
     SearchLimits limits;
     limits.lMaxStates = o.lBound > 0 ? o.lBound : StageSolver::kOptimalStates;
     limits.lWeight = o.lWeight;
+    limits.bGuess = o.bGuess;
     return limits;
 }
 
@@ -185,7 +190,7 @@ std::string moveList(const std::vector<SolverMove>& moves) {
 }
 
 const char* provenText(const SolveResult& r) {
-    return r.bOptimal ? "optimal, the fewest" : "a weighted search's, not proven the shortest";
+    return r.bOptimal ? "optimal, the fewest" : "not proven the shortest";
 }
 
 // The board as text, top row first: '#' wall, '.' floor, 'o' pit, '_' a
@@ -223,7 +228,7 @@ int runSolve(const Options& o) {
     StageSolver solver(*def, layers);
     const auto t0 = Clock::now();
     const BoardState board = makeStartState(*def, start.posHero, start.lDir, start.aryRock);
-    const SolveResult r = o.lWeight > 1 || o.lBound > 0 ? solver.solveState(board, limitsOf(o)) : solver.solveBoard(board);
+    const SolveResult r = o.lWeight > 1 || o.lBound > 0 || o.bGuess ? solver.solveState(board, limitsOf(o)) : solver.solveBoard(board);
     const double seconds = secondsSince(t0);
     if (!r.bSolved) {
         std::printf("no solution%s - %zu states, %zu expanded, %.3f s\n", r.bHitLimit ? " within the bound" : "",
@@ -296,7 +301,7 @@ int runAll(const Options& o) {
         total += seconds;
         lStates += row.lStates;
         if (!row.bOk) ++failures;
-        const std::string moves = std::to_string(row.lMoves) +
+        const std::string moves = std::to_string(row.lMoves) + (row.bOptimal ? "" : "?") +
                                   (row.lFirstDraws > 1 ? " (worst of " + std::to_string(row.lFirstDraws) + " draws)" : "");
         std::printf("| %d | %s | %s | %s | %s | %zu | %.3f | %.1f |\n", n, def->ssId, moves.c_str(),
                     row.bOptimal ? "optimal" : "no", row.replay.c_str(), row.lStates, seconds,
@@ -311,7 +316,7 @@ int runAll(const Options& o) {
 int printScript(const StageDef& def, const TileLayers& layers, const BoardState& start, const std::string& from,
                 const Options& o) {
     StageSolver solver(def, layers);
-    const SolveResult r = o.lWeight > 1 || o.lBound > 0 ? solver.solveState(start, limitsOf(o)) : solver.solveBoard(start);
+    const SolveResult r = o.lWeight > 1 || o.lBound > 0 || o.bGuess ? solver.solveState(start, limitsOf(o)) : solver.solveBoard(start);
     if (!r.bSolved) {
         std::fprintf(stderr, "solver: stage %d has no solution from %s%s\n", def.lNo, from.c_str(),
                      r.bHitLimit ? " within the bound" : "");
