@@ -281,10 +281,6 @@ int32_t FlatBoard::estimate(const FlatState& s) const {
     return walk + grabs + releases + halfUp(lCarry);
 }
 
-}  // namespace solver
-
-namespace solver {
-
 int32_t FlatBoard::guess(const FlatState& s) const {
     const int32_t lower = estimate(s);
     if (lower == kFar || (m_bGoalOnly && !s.objects().any())) return lower;
