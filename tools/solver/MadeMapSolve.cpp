@@ -20,7 +20,8 @@ int solveMadeMap(const std::string& path, bool bPlayScript) {
     start.posHero = load.stage.posHero;
     start.lDir = load.stage.lDir;
     start.aryRock = load.stage.aryRock;
-    const SolveResult r = solveStart(def, load.layers, start);
+    StageSolver solver(def, load.layers);
+    const SolveResult r = solver.solve(start);
     if (!r.bSolved) {
         std::fprintf(stderr, "solver: %s has no solution from %s%s\n", path.c_str(), start.describe().c_str(),
                      r.bHitLimit ? " within the search bound" : "");
