@@ -3,6 +3,8 @@
 // otherwise from an offscreen renderer made on demand.
 #pragma once
 
+#include <functional>
+
 class GameHost;
 struct Options;
 
@@ -11,4 +13,6 @@ class SdlRenderer;
 }
 
 // Returns the exit code: 0 when every command ran, 2 on a script error.
-int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window);
+// live, when given, runs the `live S` command (the window's real-time loop).
+int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window,
+              std::function<void(double seconds)> live = nullptr);

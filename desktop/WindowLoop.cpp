@@ -8,6 +8,7 @@
 #include "desktop/ScriptMode.h"
 #include "desktop/gallery/SceneGallery.h"
 #include "desktop/host/GameHost.h"
+#include "desktop/sdl/FramePacer.h"
 #include "desktop/sdl/SdlAudioPlayer.h"
 #include "desktop/sdl/SdlInput.h"
 #include "desktop/sdl/SdlWindow.h"
@@ -17,9 +18,30 @@
 
 namespace {
 
-// At most this many ticks catch up after a stall, so a long pause (a dragged
-// window) does not fast-forward the game.
-constexpr int kMaxTicksPerPass = 5;
+// Draws and shows a frame when the picture changed since the last one shown
+// (or the pacer was asked for one); a game at rest draws nothing.
+void showFrameIfChanged(desktop::FramePacer& pacer, desktop::SdlRenderer& renderer) {
+    eng::Director* director = eng::Director::getInstance();
+    const uint64_t changes = director->getSceneChangeCount();
+    if (!pacer.frameWanted(changes)) return;
+    director->drawScene(renderer);
+    renderer.present();
+    pacer.frameDrawn(changes);
+}
+
+// A script's `live S` in the window: S seconds of wall time paced as the
+// window's own loop paces them. Events are read only for what they redraw.
+void runLive(GameHost& host, desktop::SdlRenderer& renderer, double seconds) {
+    desktop::FramePacer pacer(GameHost::kFrameSeconds);
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0);
+    while (SDL_GetTicks64() < end) {
+        SDL_Event event;
+        while (pacer.nextEvent(event)) {
+        }
+        for (int ticks = pacer.ticksDue(); ticks > 0; --ticks) host.advanceFrame();
+        showFrameIfChanged(pacer, renderer);
+    }
+}
 
 }  // namespace
 
@@ -43,14 +65,19 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
     if (!options.script.empty()) {
         // A script keeps its own clock; the window shows every frame of it.
-        host.setFrameListener([&renderer] {
+        const auto showEveryFrame = [&renderer] {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
             }
             eng::Director::getInstance()->drawScene(renderer);
             renderer.present();
+        };
+        host.setFrameListener(showEveryFrame);
+        const int code = runScript(host, options, &renderer, [&](double seconds) {
+            host.setFrameListener(nullptr);
+            runLive(host, renderer, seconds);
+            host.setFrameListener(showEveryFrame);
         });
-        const int code = runScript(host, options, &renderer);
         eng::setScreenCapturer(nullptr);
         return code;
     }
@@ -61,14 +88,12 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     desktop::SdlInputTranslator input(width, height);
     eng::EventDispatcher& events = *eng::Director::getInstance()->getEventDispatcher();
 
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double pending = 0.0;
+    desktop::FramePacer pacer(GameHost::kFrameSeconds);
     bool running = true;
     bool background = false;
     while (running && !host.quitRequested()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        while (pacer.nextEvent(event)) {
             if (event.type == SDL_WINDOWEVENT) {
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !background) {
                     background = true;
@@ -84,6 +109,7 @@ int runWindow(const Options& options, const GameHostConfig& config) {
                 break;
             case desktop::InputAction::ToggleFullscreen:
                 window->toggleFullscreen();
+                pacer.requestRedraw();
                 break;
             case desktop::InputAction::Resized:
                 window->getOutputSize(width, height);
@@ -93,20 +119,8 @@ int runWindow(const Options& options, const GameHostConfig& config) {
                 break;
             }
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        pending += static_cast<double>(now - last) / frequency;
-        last = now;
-        int ticks = 0;
-        while (pending >= GameHost::kFrameSeconds && ticks < kMaxTicksPerPass) {
-            host.advanceFrame();
-            pending -= GameHost::kFrameSeconds;
-            ++ticks;
-        }
-        if (ticks == kMaxTicksPerPass) pending = 0.0;
-        eng::Director::getInstance()->drawScene(renderer);
-        renderer.present();
-        const double spare = GameHost::kFrameSeconds - pending;
-        if (spare > 0.002) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
+        for (int ticks = pacer.ticksDue(); ticks > 0; --ticks) host.advanceFrame();
+        showFrameIfChanged(pacer, renderer);
     }
     eng::setScreenCapturer(nullptr);
     return 0;
