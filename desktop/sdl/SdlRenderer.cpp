@@ -18,6 +18,9 @@ namespace desktop {
 // set of them, so whichever of the two goes first frees them exactly once.
 struct SdlRenderer::Life {
     std::unordered_set<SDL_Texture*> textures;
+    // Textures freed so far: a kept frame's calls may name a freed texture
+    // whose address a new one takes, so a frame after a release is whole.
+    uint64_t releases = 0;
 };
 
 namespace {
@@ -40,6 +43,7 @@ void releaseHandles(void* data) {
         // A renderer that is gone has freed its textures already.
         if (std::shared_ptr<SdlRenderer::Life> owner = entry.owner.lock()) {
             owner->textures.erase(entry.texture);
+            ++owner->releases;
             SDL_DestroyTexture(entry.texture);
         }
     }
@@ -86,10 +90,22 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface)
     mapping_ = ShowAllMapping(w, h);
     pending_.reserve(6 * 512);
     SDL_RendererInfo info;
-    exactQuads_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
+    exactQuads_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    cachingFrames_ = !surface_ && !exactQuads_ && known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    if (cachingFrames_) SDL_AddEventWatch(&SdlRenderer::watchResets, this);
+}
+
+int SDLCALL SdlRenderer::watchResets(void* self, SDL_Event* event) {
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        static_cast<SdlRenderer*>(self)->cacheLost_ = true;
+    }
+    return 0;
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (cachingFrames_) SDL_DelEventWatch(&SdlRenderer::watchResets, this);
+    if (frameCache_) SDL_DestroyTexture(frameCache_);
     for (SDL_Texture* texture : life_->textures) SDL_DestroyTexture(texture);
     life_.reset();
     if (surface_) {
@@ -105,6 +121,10 @@ void SdlRenderer::beginFrame() {
     int h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     if (w != mapping_.getFrameWidth() || h != mapping_.getFrameHeight()) mapping_ = ShowAllMapping(w, h);
+    if (cachingFrames_) {
+        drawing_.clear();  // the kept picture is cleared where it is redrawn
+        return;
+    }
 
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -255,6 +275,12 @@ void SdlRenderer::applyScaleMode(SDL_Texture* texture, bool aliased) {
 
 void SdlRenderer::flush() {
     if (pending_.empty()) return;
+    if (cachingFrames_) {
+        drawing_.add(pendingTexture_, pendingTextured_ && pendingAliased_, pending_.data(), pending_.size());
+        ++drawCalls_;
+        pending_.clear();
+        return;
+    }
     if (pendingTextured_) applyScaleMode(pendingTexture_, pendingAliased_);
     SDL_RenderGeometry(sdl_, pendingTexture_, pending_.data(), static_cast<int>(pending_.size()), nullptr, 0);
     ++drawCalls_;
@@ -263,8 +289,68 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::endFrame() {
     flush();
+    if (cachingFrames_) composeCachedFrame();
     // The software renderer queues commands; the picture must be complete now.
     SDL_RenderFlush(sdl_);
+}
+
+bool SdlRenderer::ensureFrameCache(int width, int height) {
+    if (frameCache_ && width == cacheWidth_ && height == cacheHeight_) return true;
+    if (frameCache_) SDL_DestroyTexture(frameCache_);
+    frameCache_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    cacheWidth_ = width;
+    cacheHeight_ = height;
+    cacheLost_ = true;
+    if (!frameCache_) return false;
+    SDL_SetTextureBlendMode(frameCache_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frameCache_, SDL_ScaleModeNearest);
+    return true;
+}
+
+void SdlRenderer::composeCachedFrame() {
+    const int w = mapping_.getFrameWidth();
+    const int h = mapping_.getFrameHeight();
+    const bool cached = ensureFrameCache(w, h);
+    FrameDamage damage;
+    damage.whole = !cached || cacheLost_ || seenReleases_ != life_->releases;
+    if (!damage.whole) damage = findDamage(drawn_, drawing_);
+    seenReleases_ = life_->releases;
+
+    // Without a kept picture (the texture could not be made) the frame is
+    // drawn straight into the window, whole.
+    const bool redraw = damage.whole || !cached || !damage.isEmpty();
+    if (cached && redraw) SDL_SetRenderTarget(sdl_, frameCache_);
+    if (damage.whole || !cached) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderClear(sdl_);
+        damage.rect = SDL_Rect{0, 0, w, h};
+    }
+    const PixelRect& v = mapping_.getViewport();
+    const SDL_Rect viewport{v.x, v.y, v.w, v.h};
+    SDL_Rect clip;
+    if (redraw && !mapping_.isEmpty() && SDL_IntersectRect(&damage.rect, &viewport, &clip)) {
+        SDL_RenderSetClipRect(sdl_, &clip);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl_, &clip);
+        // Untextured triangles blend with the draw blend mode.
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        const std::vector<SDL_Vertex>& vertices = drawing_.vertices();
+        for (const FrameRecord::Batch& batch : drawing_.batches()) {
+            if (batch.texture) applyScaleMode(batch.texture, batch.aliased);
+            SDL_RenderGeometry(sdl_, batch.texture, vertices.data() + batch.first, static_cast<int>(batch.count),
+                               nullptr, 0);
+        }
+    }
+    if (cached) {
+        if (redraw) SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_RenderCopy(sdl_, frameCache_, nullptr, nullptr);
+        cacheLost_ = false;
+    }
+    std::swap(drawn_, drawing_);
 }
 
 void SdlRenderer::present() {

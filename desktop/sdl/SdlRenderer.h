@@ -9,6 +9,12 @@
 // software renderer, needs no display and no SDL initialisation, and serves
 // screenshots and pixel tests.
 //
+// A window renderer that can draw into textures keeps the last picture in
+// one: each frame's calls are recorded, and only the part of the picture
+// where they differ from the last frame's is drawn again, then the whole
+// picture is copied to the window (see FrameDamage.h). A frame that changes
+// only the hero's pose redraws the hero alone.
+//
 // On a software renderer, quads that stand upright on screen (sprites, tiles,
 // glyphs, layers, also flipped or quarter-turned) are drawn as exact
 // rectangle copies and fills instead: SDL's software triangles sample
@@ -27,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/sdl/FrameDamage.h"
 #include "desktop/sdl/ShowAllMapping.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Renderer.h"
@@ -87,6 +94,10 @@ private:
     // batches the rest; software renderers only.
     void drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture, const eng::Vertex* vertices, size_t count);
     void appendTriangles(SDL_Texture* sdlTexture, bool aliased, const eng::Vertex* vertices, size_t count);
+    // The kept picture: redraws what changed into it and copies it out.
+    void composeCachedFrame();
+    bool ensureFrameCache(int width, int height);
+    static int SDLCALL watchResets(void* self, SDL_Event* event);
     // Output pixels of the design area, read back from the renderer.
     SDL_Surface* readFrame() const;
     bool writeImage(const std::string& path, bool jpeg) const;
@@ -102,6 +113,16 @@ private:
     bool pendingAliased_ = false;
     size_t drawCalls_ = 0;
     bool exactQuads_ = false;
+
+    // The kept picture (window renderers that support target textures).
+    bool cachingFrames_ = false;
+    SDL_Texture* frameCache_ = nullptr;
+    int cacheWidth_ = 0;
+    int cacheHeight_ = 0;
+    bool cacheLost_ = true;  // nothing kept yet, or the device lost it
+    uint64_t seenReleases_ = 0;
+    FrameRecord drawn_;    // the calls of the kept picture
+    FrameRecord drawing_;  // the calls of the frame being drawn
 };
 
 // A screen capturer (for eng::setScreenCapturer) that saves this renderer's

@@ -1,0 +1,85 @@
+// Where a window frame's draw calls differ from the last frame's: only the
+// triangles that changed (before and after) are drawn again.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "desktop/sdl/FrameDamage.h"
+
+namespace {
+
+using desktop::FrameDamage;
+using desktop::FrameRecord;
+
+// A quad of two triangles at (x, y) of size w × h with texture column u.
+std::vector<SDL_Vertex> quad(float x, float y, float w, float h, float u = 0.0f) {
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex a{{x, y}, white, {u, 0}}, b{{x + w, y}, white, {u + 0.1f, 0}},
+        c{{x, y + h}, white, {u, 1}}, d{{x + w, y + h}, white, {u + 0.1f, 1}};
+    return {a, b, c, c, b, d};
+}
+
+SDL_Texture* fakeTexture(int n) { return reinterpret_cast<SDL_Texture*>(static_cast<uintptr_t>(0x1000 * n)); }
+
+// Background, two sprites, one label, in three calls.
+FrameRecord frame(float heroU, float heroX = 100) {
+    FrameRecord record;
+    std::vector<SDL_Vertex> atlas = quad(0, 0, 640, 960);
+    for (const SDL_Vertex& v : quad(heroX, 200, 40, 60, heroU)) atlas.push_back(v);
+    for (const SDL_Vertex& v : quad(400, 500, 30, 30)) atlas.push_back(v);
+    record.add(fakeTexture(1), true, atlas.data(), atlas.size());
+    const std::vector<SDL_Vertex> text = quad(10, 10, 100, 20);
+    record.add(fakeTexture(2), false, text.data(), text.size());
+    record.add(nullptr, false, text.data(), text.size());
+    return record;
+}
+
+TEST(FrameDamageTest, TheSameCallsDamageNothing) {
+    const FrameDamage damage = desktop::findDamage(frame(0.5f), frame(0.5f));
+    EXPECT_FALSE(damage.whole);
+    EXPECT_TRUE(damage.isEmpty());
+}
+
+TEST(FrameDamageTest, ANewPoseDamagesTheSpriteAloneWithAPixelOfMargin) {
+    const FrameDamage damage = desktop::findDamage(frame(0.5f), frame(0.6f));
+    ASSERT_FALSE(damage.whole);
+    EXPECT_EQ(damage.rect.x, 99);
+    EXPECT_EQ(damage.rect.y, 199);
+    EXPECT_EQ(damage.rect.w, 42);
+    EXPECT_EQ(damage.rect.h, 62);
+}
+
+TEST(FrameDamageTest, AMoveDamagesWhereTheSpriteWasAndWhereItIs) {
+    const FrameDamage damage = desktop::findDamage(frame(0.5f, 100), frame(0.5f, 150.5f));
+    ASSERT_FALSE(damage.whole);
+    EXPECT_EQ(damage.rect.x, 99);
+    EXPECT_EQ(damage.rect.w, 191 - 99 + 1);  // up to ceil(190.5) + 1
+}
+
+TEST(FrameDamageTest, ACallOfAnotherTextureOrSizeDamagesBothOfItsAreas) {
+    FrameRecord before = frame(0.5f);
+    FrameRecord after;
+    std::vector<SDL_Vertex> atlas(before.vertices().begin(), before.vertices().begin() + 18);
+    after.add(fakeTexture(1), true, atlas.data(), atlas.size());
+    const std::vector<SDL_Vertex> longer = quad(10, 10, 300, 40);
+    after.add(fakeTexture(2), false, longer.data(), longer.size());
+    const std::vector<SDL_Vertex> text = quad(10, 10, 100, 20);
+    after.add(nullptr, false, text.data(), text.size());
+    const FrameDamage damage = desktop::findDamage(before, after);
+    ASSERT_FALSE(damage.whole);
+    EXPECT_EQ(damage.rect.x, 9);
+    EXPECT_EQ(damage.rect.y, 9);
+    EXPECT_EQ(damage.rect.w, 302);
+    EXPECT_EQ(damage.rect.h, 42);
+}
+
+TEST(FrameDamageTest, CallsThatNoLongerLineUpDamageEverything) {
+    FrameRecord fewer = frame(0.5f);
+    FrameRecord before = frame(0.5f);
+    const std::vector<SDL_Vertex> extra = quad(0, 0, 1, 1);
+    before.add(fakeTexture(3), false, extra.data(), extra.size());
+    EXPECT_TRUE(desktop::findDamage(before, fewer).whole);
+    EXPECT_TRUE(desktop::findDamage(FrameRecord(), fewer).whole);
+}
+
+}  // namespace
