@@ -9,7 +9,7 @@
 #include "desktop/gallery/SceneGallery.h"
 #include "desktop/host/GameHost.h"
 #include "desktop/sdl/FramePacer.h"
-#include "desktop/sdl/SdlAudioPlayer.h"
+#include "desktop/sdl/LateAudioPlayer.h"
 #include "desktop/sdl/SdlInput.h"
 #include "desktop/sdl/SdlWindow.h"
 #include "engine/input/EventDispatcher.h"
@@ -53,7 +53,7 @@ int runWindow(const Options& options, const GameHostConfig& config) {
                      "without one, run it with --headless --script FILE.\n");
         return 1;
     }
-    GameHost host(config, desktop::createDesktopAudio());
+    GameHost host(config, desktop::createDesktopAudioInBackground());
     desktop::SdlRenderer& renderer = window->getRenderer();
     // A capture draws the frame as it stands now and reads it back before it
     // is shown, whatever point of the loop asked for it.
