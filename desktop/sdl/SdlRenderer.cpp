@@ -221,14 +221,26 @@ void SdlRenderer::drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture,
         // Map one quad, then decide how to draw it.
         appendTriangles(sdlTexture, aliased, vertices + i, 6);
         SDL_Vertex* six = pending_.data() + pending_.size() - 6;
+        // The texture's pixels from u0, v0 to u1, v1.
+        auto sourceRect = [tw, th](float u0, float v0, float u1, float v1) {
+            const int sx = static_cast<int>(std::lround(u0 * tw));
+            const int sy = static_cast<int>(std::lround(v0 * th));
+            return SDL_Rect{sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx,
+                            static_cast<int>(std::lround(v1 * th)) - sy};
+        };
         AlignedQuad quad;
-        if (!findAlignedQuad(six, sdlTexture != nullptr, quad)) continue;
+        if (!findAlignedQuad(six, sdlTexture != nullptr, quad)) {
+            TurnedQuad turned;
+            if (!sdlTexture || !findTurnedQuad(six, turned)) continue;
+            const SDL_Rect src = sourceRect(turned.u0, turned.v0, turned.u1, turned.v1);
+            if (src.w <= 0 || src.h <= 0) continue;  // a sliver: triangles do better
+            pending_.resize(pending_.size() - 6);
+            if (turned.color.a != 0) drawTurnedQuad(sdlTexture, aliased, src, turned);
+            continue;
+        }
         SDL_Rect src{0, 0, 0, 0};
         if (sdlTexture) {
-            const int sx = static_cast<int>(std::lround(quad.u0 * tw));
-            const int sy = static_cast<int>(std::lround(quad.v0 * th));
-            src = SDL_Rect{sx, sy, static_cast<int>(std::lround(quad.u1 * tw)) - sx,
-                           static_cast<int>(std::lround(quad.v1 * th)) - sy};
+            src = sourceRect(quad.u0, quad.v0, quad.u1, quad.v1);
             if (src.w <= 0 || src.h <= 0) continue;  // a sliver: triangles do better
         }
         pending_.resize(pending_.size() - 6);
@@ -260,6 +272,19 @@ void SdlRenderer::drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture,
         SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     if (i < count) appendTriangles(sdlTexture, aliased, vertices + i, count - i);
+}
+
+void SdlRenderer::drawTurnedQuad(SDL_Texture* sdlTexture, bool aliased, const SDL_Rect& src,
+                                 const TurnedQuad& quad) {
+    flush();  // the triangles batched so far stay under this one
+    ++drawCalls_;
+    applyScaleMode(sdlTexture, aliased);
+    SDL_SetTextureColorMod(sdlTexture, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, quad.color.a);
+    SDL_RenderCopyExF(sdl_, sdlTexture, &src, &quad.dst, quad.degrees, nullptr,
+                      quad.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
 }
 
 void SdlRenderer::applyScaleMode(SDL_Texture* texture, bool aliased) {

@@ -18,7 +18,10 @@
 // On a software renderer, quads that stand upright on screen (sprites, tiles,
 // glyphs, layers, also flipped or quarter-turned) are drawn as exact
 // rectangle copies and fills instead: SDL's software triangles sample
-// textures loosely and slowly. Everything else goes through triangles.
+// textures loosely and slowly. Textured rectangles turned by other angles
+// go through SDL's rotated copy, which is much faster than its triangles.
+// Everything else (turned colour fills, skewed shapes) goes through
+// triangles.
 //
 // Textures: each engine texture is decoded with SDL2_image the first time a
 // renderer draws it. The texture's backend data holds one SDL_Texture per
@@ -33,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/sdl/AlignedQuad.h"
 #include "desktop/sdl/FrameDamage.h"
 #include "desktop/sdl/ShowAllMapping.h"
 #include "engine/platform/ScreenCapture.h"
@@ -94,6 +98,8 @@ private:
     // batches the rest; software renderers only.
     void drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture, const eng::Vertex* vertices, size_t count);
     void appendTriangles(SDL_Texture* sdlTexture, bool aliased, const eng::Vertex* vertices, size_t count);
+    // One turned sprite as SDL's rotated copy of src.
+    void drawTurnedQuad(SDL_Texture* sdlTexture, bool aliased, const SDL_Rect& src, const TurnedQuad& quad);
     // The kept picture: redraws what changed into it and copies it out.
     void composeCachedFrame();
     bool ensureFrameCache(int width, int height);
