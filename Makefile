@@ -35,6 +35,7 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@bash bench/side_by_side.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

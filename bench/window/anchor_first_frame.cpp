@@ -1,7 +1,8 @@
 // The anchor for the game's start-up: a bare SDL program that starts video
 // and audio, opens the default audio device, a window of the game's size and
-// a renderer, presents one cleared frame and exits. Nothing less can show a
-// first frame with sound available.
+// a renderer, presents one cleared frame, says so on standard output (the
+// moment the benchmark reads as "first frame shown") and exits. Nothing less
+// can show a first frame with sound available.
 #include <SDL.h>
 
 #include <cstdio>
@@ -31,6 +32,8 @@ int main() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    std::puts("first frame");
+    std::fflush(stdout);
     if (audio) SDL_CloseAudioDevice(audio);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
