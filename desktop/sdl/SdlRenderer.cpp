@@ -335,14 +335,16 @@ bool SdlRenderer::ensureFrameCache(int width, int height) {
 void SdlRenderer::composeCachedFrame() {
     const int w = mapping_.getFrameWidth();
     const int h = mapping_.getFrameHeight();
-    const bool cached = ensureFrameCache(w, h);
+    // The first frame goes straight into the window, which then shows it
+    // without waiting for the kept picture; the next frame draws that whole.
+    const bool cached = framesComposed_++ > 0 && ensureFrameCache(w, h);
     FrameDamage damage;
     damage.whole = !cached || cacheLost_ || seenReleases_ != life_->releases;
     if (!damage.whole) damage = findDamage(drawn_, drawing_);
     seenReleases_ = life_->releases;
 
-    // Without a kept picture (the texture could not be made) the frame is
-    // drawn straight into the window, whole.
+    // Without a kept picture (the first frame, or the texture could not be
+    // made) the frame is drawn straight into the window, whole.
     const bool redraw = damage.whole || !cached || !damage.isEmpty();
     if (cached && redraw) SDL_SetRenderTarget(sdl_, frameCache_);
     if (damage.whole || !cached) {

@@ -127,6 +127,7 @@ private:
     int cacheHeight_ = 0;
     bool cacheLost_ = true;  // nothing kept yet, or the device lost it
     uint64_t seenReleases_ = 0;
+    uint64_t framesComposed_ = 0;
     FrameRecord drawn_;    // the calls of the kept picture
     FrameRecord drawing_;  // the calls of the frame being drawn
 };
