@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "AnchorWindow.h"
+
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
         // No sound system at all still leaves the video part to time.
@@ -22,13 +24,9 @@ int main() {
     wanted.samples = 1024;
     const SDL_AudioDeviceID audio =
         SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0) : 0;
-    SDL_Window* window = SDL_CreateWindow("anchor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 960,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "anchor_first_frame: %s\n", SDL_GetError());
-        return 1;
-    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (!openAnchorWindow("anchor_first_frame", window, renderer)) return 1;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);

@@ -11,19 +11,17 @@
 #include <cstdlib>
 #include <vector>
 
+#include "AnchorWindow.h"
+
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "anchor_texture_loop: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("anchor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 960,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "anchor_texture_loop: %s\n", SDL_GetError());
-        return 1;
-    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (!openAnchorWindow("anchor_texture_loop", window, renderer)) return 1;
     std::vector<uint32_t> pixels(640 * 960);
     for (int y = 0; y < 960; ++y) {
         for (int x = 0; x < 640; ++x) pixels[y * 640 + x] = 0xFF000000u | ((x * 0x010203u) ^ (y * 0x030201u));

@@ -23,6 +23,14 @@ bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b, bool textured) {
            uvMatch && sameColor(a.color, b.color);
 }
 
+// The two triangles (a, b, c) and (c, b, d) share the diagonal b-c and
+// one colour.
+bool isOneColourQuad(const SDL_Vertex* six, bool textured) {
+    const SDL_Vertex& a = six[0];
+    if (!sameVertex(six[3], six[2], textured) || !sameVertex(six[4], six[1], textured)) return false;
+    return sameColor(a.color, six[1].color) && sameColor(a.color, six[2].color) && sameColor(a.color, six[5].color);
+}
+
 }  // namespace
 
 bool findAlignedQuad(const SDL_Vertex* six, bool textured, AlignedQuad& quad) {
@@ -30,8 +38,7 @@ bool findAlignedQuad(const SDL_Vertex* six, bool textured, AlignedQuad& quad) {
     const SDL_Vertex& b = six[1];
     const SDL_Vertex& c = six[2];
     const SDL_Vertex& d = six[5];
-    if (!sameVertex(six[3], c, textured) || !sameVertex(six[4], b, textured)) return false;
-    if (!sameColor(a.color, b.color) || !sameColor(a.color, c.color) || !sameColor(a.color, d.color)) return false;
+    if (!isOneColourQuad(six, textured)) return false;
 
     // a-b and a-c are the two sides from corner a; d is the far corner.
     const float abx = b.position.x - a.position.x, aby = b.position.y - a.position.y;
@@ -92,12 +99,11 @@ bool findAlignedQuad(const SDL_Vertex* six, bool textured, AlignedQuad& quad) {
 }
 
 bool findTurnedQuad(const SDL_Vertex* six, TurnedQuad& quad) {
+    if (!isOneColourQuad(six, true)) return false;
     const SDL_Vertex& a = six[0];
     const SDL_Vertex& b = six[1];
     const SDL_Vertex& c = six[2];
     const SDL_Vertex& d = six[5];
-    if (!sameVertex(six[3], c, true) || !sameVertex(six[4], b, true)) return false;
-    if (!sameColor(a.color, b.color) || !sameColor(a.color, c.color) || !sameColor(a.color, d.color)) return false;
     const float abx = b.position.x - a.position.x, aby = b.position.y - a.position.y;
     const float acx = c.position.x - a.position.x, acy = c.position.y - a.position.y;
     const float abu = b.tex_coord.x - a.tex_coord.x, abv = b.tex_coord.y - a.tex_coord.y;

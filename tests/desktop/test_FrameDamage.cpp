@@ -19,6 +19,14 @@ std::vector<SDL_Vertex> quad(float x, float y, float w, float h, float u = 0.0f)
     return {a, b, c, c, b, d};
 }
 
+void expectRect(const FrameDamage& damage, int x, int y, int w, int h) {
+    ASSERT_FALSE(damage.whole);
+    EXPECT_EQ(damage.rect.x, x);
+    EXPECT_EQ(damage.rect.y, y);
+    EXPECT_EQ(damage.rect.w, w);
+    EXPECT_EQ(damage.rect.h, h);
+}
+
 SDL_Texture* fakeTexture(int n) { return reinterpret_cast<SDL_Texture*>(static_cast<uintptr_t>(0x1000 * n)); }
 
 // Background, two sprites, one label, in three calls.
@@ -41,19 +49,12 @@ TEST(FrameDamageTest, TheSameCallsDamageNothing) {
 }
 
 TEST(FrameDamageTest, ANewPoseDamagesTheSpriteAloneWithAPixelOfMargin) {
-    const FrameDamage damage = desktop::findDamage(frame(0.5f), frame(0.6f));
-    ASSERT_FALSE(damage.whole);
-    EXPECT_EQ(damage.rect.x, 99);
-    EXPECT_EQ(damage.rect.y, 199);
-    EXPECT_EQ(damage.rect.w, 42);
-    EXPECT_EQ(damage.rect.h, 62);
+    expectRect(desktop::findDamage(frame(0.5f), frame(0.6f)), 99, 199, 42, 62);
 }
 
 TEST(FrameDamageTest, AMoveDamagesWhereTheSpriteWasAndWhereItIs) {
-    const FrameDamage damage = desktop::findDamage(frame(0.5f, 100), frame(0.5f, 150.5f));
-    ASSERT_FALSE(damage.whole);
-    EXPECT_EQ(damage.rect.x, 99);
-    EXPECT_EQ(damage.rect.w, 191 - 99 + 1);  // up to ceil(190.5) + 1
+    // From x 100 to ceil(150.5 + 40) = 191, a pixel more on each side.
+    expectRect(desktop::findDamage(frame(0.5f, 100), frame(0.5f, 150.5f)), 99, 199, 93, 62);
 }
 
 TEST(FrameDamageTest, ACallOfAnotherTextureOrSizeDamagesBothOfItsAreas) {
@@ -65,12 +66,7 @@ TEST(FrameDamageTest, ACallOfAnotherTextureOrSizeDamagesBothOfItsAreas) {
     after.add(fakeTexture(2), false, longer.data(), longer.size());
     const std::vector<SDL_Vertex> text = quad(10, 10, 100, 20);
     after.add(nullptr, false, text.data(), text.size());
-    const FrameDamage damage = desktop::findDamage(before, after);
-    ASSERT_FALSE(damage.whole);
-    EXPECT_EQ(damage.rect.x, 9);
-    EXPECT_EQ(damage.rect.y, 9);
-    EXPECT_EQ(damage.rect.w, 302);
-    EXPECT_EQ(damage.rect.h, 42);
+    expectRect(desktop::findDamage(before, after), 9, 9, 302, 42);
 }
 
 TEST(FrameDamageTest, CallsThatNoLongerLineUpDamageEverything) {
