@@ -67,6 +67,20 @@ rest_figures() {
     awk -v a="$after" -v b="$before" -v p="$peak" 'BEGIN {printf "%.3f %s\n", a - b, p}'
 }
 
+# Wall seconds from starting a command until its first line of output, which
+# both programs write once their first frame is presented.
+first_frame_of() {
+    local start
+    start=$(date +%s%N)
+    "$@" 2>/dev/null | {
+        read -r _
+        local now
+        now=$(date +%s%N)
+        cat >/dev/null
+        awk -v s="$start" -v e="$now" 'BEGIN {printf "%.4f", (e - s) / 1e9}'
+    }
+}
+
 # Wall seconds of one whole run of a command.
 wall_of() {
     local start end
@@ -103,7 +117,7 @@ window_figures() {
     mkdir -p "$data"
     printf 'slot 0\nstage 1\nwait 2\ndump\nlive %s\n' $((rest_seconds + 30)) >"$work/stage1.txt"
     printf 'slot 0\nstage 14\nwait 2\ndump\nlive %s\n' $((rest_seconds + 30)) >"$work/stage14.txt"
-    printf 'frames 1\n' >"$work/first.txt"
+    printf 'frames 1\ndump\n' >"$work/first.txt"
     # A first launch makes the save file, so every measured one finds it.
     "$game" --window --script "$work/first.txt" --data-dir "$data" >/dev/null 2>&1
 
@@ -131,18 +145,25 @@ window_figures() {
     row "peak memory MB in a window: title" "$tpm" "$apm" "$(ratio "$tpm" "$apm")" "goal <= 100 MB"
     row "peak memory MB in a window: stage 14" "$s14m" "$apm" "$(ratio "$s14m" "$apm")" "goal <= 100 MB"
 
-    # Start-up, interleaved: one of ours, one of the anchor's, and again.
-    local ours=() bare=() pairs=() o b
+    # Start-up, interleaved: one of ours, one of the anchor's, and again. The
+    # game's script draws one frame and then prints a dump; the anchor prints
+    # a line once it has presented.
+    local ours=() bare=() pairs=() whole=() bareWhole=() wholePairs=() o b
     wall_of "$anchors/anchor_first_frame" >/dev/null
     for i in $(seq $((runs * 3))); do
+        o=$(first_frame_of "$game" --window --script "$work/first.txt" --data-dir "$data" --log /dev/null)
+        b=$(first_frame_of "$anchors/anchor_first_frame")
+        ours+=("$o") bare+=("$b") pairs+=("$(ratio "$o" "$b")")
         o=$(wall_of "$game" --window --script "$work/first.txt" --data-dir "$data" --log /dev/null)
         b=$(wall_of "$anchors/anchor_first_frame")
-        ours+=("$o") bare+=("$b") pairs+=("$(ratio "$o" "$b")")
+        whole+=("$o") bareWhole+=("$b") wholePairs+=("$(ratio "$o" "$b")")
     done
-    local om bm
-    om=$(printf '%s\n' "${ours[@]}" | median)
-    bm=$(printf '%s\n' "${bare[@]}" | median)
-    row "start to first frame, s (whole process)" "$om" "$bm" "$(printf '%s\n' "${pairs[@]}" | median)" "goal <= 1.2 (anchor: bare SDL video+audio)"
+    row "process start to first frame shown, s" "$(printf '%s\n' "${ours[@]}" | median)" \
+        "$(printf '%s\n' "${bare[@]}" | median)" "$(printf '%s\n' "${pairs[@]}" | median)" \
+        "goal <= 1.2 (anchor: bare SDL video+audio)"
+    row "the same run to its exit, s" "$(printf '%s\n' "${whole[@]}" | median)" \
+        "$(printf '%s\n' "${bareWhole[@]}" | median)" "$(printf '%s\n' "${wholePairs[@]}" | median)" \
+        "(includes closing the audio device)"
 }
 
 # A figure of a Google Benchmark program: the median real time of one case in ms.
