@@ -37,6 +37,7 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@bash bench/side_by_side.sh $(BUILD)
 
 # `make install PREFIX=DIR` (DESTDIR=... stages it elsewhere, as packagers do).
 install: build

@@ -151,6 +151,15 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
         if (!expect(1) || !number(1, s)) return false;
         if (s < 0) return fail(n, "wait: the time cannot be negative");
         host_.advanceSeconds(s);
+    } else if (cmd == "live") {
+        double s = 0;
+        if (!expect(1) || !number(1, s)) return false;
+        if (s < 0) return fail(n, "live: the time cannot be negative");
+        if (live_) {
+            live_(s);
+        } else {
+            host_.advanceSeconds(s);
+        }
     } else if (cmd == "frames") {
         long long count = 0;
         if (!expect(1) || !integer(1, count)) return false;

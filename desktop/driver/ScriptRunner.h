@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 class DesktopPlay;
 class GameHost;
@@ -26,12 +27,19 @@ public:
     // Writes a PNG of the current frame; false (with a reason) when it cannot.
     using ShotFunction = std::function<bool(const std::string& path, std::string& reason)>;
 
+    // Runs the game in real time for that many seconds, as a window does.
+    using LiveFunction = std::function<void(double seconds)>;
+
     ScriptRunner(GameHost& host, std::ostream& out, ShotFunction shot);
     ~ScriptRunner();
 
     // Keys, buttons and hover go through play (the window's own, when a
     // window shows the script); without one the runner keeps its own.
     void setDesktopPlay(DesktopPlay* play) { play_ = play; }
+
+    // What `live S` does; without one it advances S seconds of game time,
+    // as `wait S` does.
+    void setLiveFunction(LiveFunction live) { live_ = std::move(live); }
 
     // Runs every line; true when all succeeded (or `quit` was reached).
     bool run(std::istream& script);
@@ -51,6 +59,7 @@ private:
     GameHost& host_;
     std::ostream& out_;
     ShotFunction shot_;
+    LiveFunction live_;
     ScriptError error_{0, ""};
     bool quit_ = false;
     DesktopPlay* play_ = nullptr;

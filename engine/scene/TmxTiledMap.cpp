@@ -87,6 +87,7 @@ Texture* TMXLayer::getTexture() const {
 }
 
 void TMXLayer::setAliasTexParameters() {
+    noteChange();
     for (Texture* t : textures_) {
         if (t) t->setAliasTexParameters();
     }

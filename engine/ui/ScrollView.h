@@ -55,7 +55,7 @@ public:
     bool isBounceable() const { return bounceable_; }
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
-    void setClippingToBounds(bool clipping) { clipping_ = clipping; }
+    void setClippingToBounds(bool clipping);
     bool isClippingToBounds() const { return clipping_; }
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
     ScrollViewDelegate* getDelegate() const { return delegate_; }

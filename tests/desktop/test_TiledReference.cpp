@@ -159,7 +159,9 @@ TEST_P(TiledReference, OurDrawingMatchesTmxrasterizer) {
     Picture tiled;
     ASSERT_TRUE(rasterize(mapPath, scale, hidden, tiledPng, tiled)) << "tmxrasterizer failed on " << mapPath;
     BlendInputs blend;
-    if (ref.translucent) ASSERT_TRUE(blendInputs(folder_, ref, scale, blend)) << "no opacity on " << ref.translucent;
+    if (ref.translucent) {
+        ASSERT_TRUE(blendInputs(folder_, ref, scale, blend)) << "no opacity on " << ref.translucent;
+    }
 
     eng::Director* director = eng::Director::getInstance();
     eng::Scene* scene = eng::Scene::create();

@@ -58,12 +58,23 @@ TEST(ProgramScript, ErrorsExitTwoAndNameTheirLine) {
         {"date 2016\n", ":1: date: expects 14 digits"},
         {"slot 9\n", ":1: slot: expects 0 to 4"},
         {"shot\n", ":1: shot: expects 1 argument"},
+        {"live -2\n", ":1: live: the time cannot be negative"},
     };
     for (const Case& c : cases) {
         const ProgramResult r = runner.runScript(c.script);
         EXPECT_EQ(r.exitCode, 2) << c.script;
         EXPECT_TRUE(contains(r.err, c.where)) << c.script << " gave: " << r.err;
     }
+}
+
+TEST(ProgramScript, HeadlessLiveAdvancesGameTimeAsWaitDoes) {
+    ProgramRunner runner;
+    const ProgramResult waited = runner.runScript("wait 3.2\ndump\n");
+    const ProgramResult lived = runner.runScript("live 3.2\ndump\n");
+    ASSERT_EQ(waited.exitCode, 0) << waited.err;
+    ASSERT_EQ(lived.exitCode, 0) << lived.err;
+    EXPECT_EQ(lived.out, waited.out);
+    EXPECT_NE(waited.out, runner.runScript("dump\n").out) << "3.2 s move the game on";
 }
 
 TEST(ProgramScript, TouchesOutsideTheDesignAreaAreAllowed) {
