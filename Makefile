@@ -5,7 +5,9 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES  := $(shell grep -v '^\#' debian-packages.txt | grep -v '^$$')
 BUILDTYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build play test bench clean
+PREFIX    ?= /usr/local
+
+.PHONY: all deps configure build play test bench clean install screenshots deb check-sanitizers soak
 
 all: build
 
@@ -35,6 +37,42 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@bash bench/side_by_side.sh $(BUILD)
+
+# `make install PREFIX=DIR` (DESTDIR=... stages it elsewhere, as packagers do).
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The README's pictures, taken with the driver (a test keeps them current).
+screenshots: build
+	@bash tools/screenshots/take_screenshots.sh $(BUILD)/peta-relay $(BUILD)/tools/solver/solver docs/screenshots
+
+# The Debian package, built with debhelper from a copy of the tracked
+# sources in $(BUILD)/deb, then checked with lintian. Not part of `make test`.
+deb: deps
+	@rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/peta-relay
+	@git ls-files -co --exclude-standard | tar -cf - -T - | tar -xf - -C $(BUILD)/deb/peta-relay
+	@cd $(BUILD)/deb/peta-relay && dpkg-buildpackage -b -us -uc
+	@lintian --info $(BUILD)/deb/*.changes
+
+# The whole suite under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer: the asan preset of CMakePresets.json, built in build-asan/.
+ASAN_BUILD := build-asan
+check-sanitizers: deps
+	@cmake --preset asan > /dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+# The soak monkey on the sanitizer build: `make soak MINUTES=N [SEED=N]`.
+MINUTES ?= 10
+SEED    ?= $(shell date +%s)
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
+soak: deps
+	@cmake --preset asan > /dev/null
+	@cmake --build --preset asan -j $(JOBS) --target peta-relay soak
+	@$(SANITIZER_ENV) $(ASAN_BUILD)/tools/soak/soak --game $(ASAN_BUILD)/peta-relay \
+	  --minutes $(MINUTES) --seed $(SEED) --out $(ASAN_BUILD)/soak
 
 clean:
 	rm -rf $(BUILD)

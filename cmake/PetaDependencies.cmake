@@ -7,6 +7,8 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# Xlib tells whether a window manager runs (full screen without one is ours to do).
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(FREETYPE2 IMPORTED_TARGET freetype2)
 pkg_check_modules(VORBISENC IMPORTED_TARGET vorbisenc vorbis ogg)
 find_package(GTest REQUIRED)

@@ -30,11 +30,16 @@ const char* helpText() {
            "  --log FILE            write the debug log to FILE (default: standard error)\n"
            "  --resources DIR       load the game's files from DIR\n"
            "  --fullscreen          start in fullscreen (F11 or Alt+Enter toggles)\n"
+           "  --integer-scale       whole-number scale for crisp pixels (F10 toggles, remembered)\n"
            "  --gallery             show the art gallery instead of the game (for artists)\n"
+           "  --play-map FILE.tmx   play a map made in the Tiled editor as a stage; nothing is saved\n"
            "  --help                show this text\n"
            "  --version             show the version\n"
            "\n"
-           "Keys: Escape or Backspace is the back key, F1 the menu key.\n";
+           "Keys in a stage: Q W E / A S D the pad, or the arrows (Shift+Left/Right: back turns);\n"
+           "  Space or Enter catch; Escape or P pause; hold Tab to preview a move. Controller:\n"
+           "  d-pad or stick, shoulders back turns, A catch, Start pause, B back. Elsewhere:\n"
+           "  Escape or Backspace is the back key, F1 the menu key.\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -86,8 +91,12 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(o.resourcesDir)) return false;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--integer-scale") {
+            o.integerScale = true;
         } else if (arg == "--gallery") {
             o.gallery = true;
+        } else if (arg == "--play-map") {
+            if (!value(o.playMap)) return false;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {

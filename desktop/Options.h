@@ -14,7 +14,9 @@ struct Options {
     std::string logFile;
     std::string resourcesDir;
     bool fullscreen = false;
+    bool integerScale = false;
     bool gallery = false;
+    std::string playMap;     // "" none; else a map file to play as a stage
     bool help = false;
     bool version = false;
 };

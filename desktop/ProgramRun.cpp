@@ -1,15 +1,20 @@
 #include "desktop/ProgramRun.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
 
 #include "desktop/Options.h"
+#include "desktop/PlayMap.h"
+#include "desktop/ResourceSearch.h"
 #include "desktop/ScriptMode.h"
 #include "desktop/WindowLoop.h"
 #include "desktop/gallery/SceneGallery.h"
 #include "desktop/host/GameHost.h"
+#include "desktop/host/QuitSignals.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "desktop/platform/XdgDataFolder.h"
@@ -42,14 +47,18 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-GameHostConfig hostConfig(const Options& options) {
+GameHostConfig hostConfig(const Options& options, const std::string& resourcesDir) {
     GameHostConfig config;
-    config.resourcesDir = options.resourcesDir.empty() ? PETA_RESOURCES_DIR : options.resourcesDir;
+    config.resourcesDir = resourcesDir;
+    config.memoryStore = !options.playMap.empty();
     config.dataDir = options.dataDir.empty() ? desktop::defaultDataFolder() : options.dataDir;
     config.lang = options.lang;
     config.date = options.date;
     config.seeded = options.seeded;
     config.seed = options.seed;
+    // Headless and scripted runs are paced by the frames they advance, not by
+    // the machine's speed.
+    config.gameClockSounds = options.headless || !options.script.empty();
     return config;
 }
 
@@ -59,15 +68,32 @@ int runProgram(const Options& options) {
     LogToFile log(options.logFile);
     // The native entry's line, as the Android log would show it.
     eng::debugLog("D/main: main");
-    if (!options.headless) return runWindow(options, hostConfig(options));
-    GameHost host(hostConfig(options));
+    // Ctrl+C and a polite kill quit as the close button does, in every mode;
+    // SDL is told to leave the two signals to us.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    installQuitSignals();
+    const ResourceSearch resources = findProgramResources(options.resourcesDir);
+    if (resources.found.empty()) {
+        std::fprintf(stderr, "peta-relay: %s\n", describeMissingResources(resources).c_str());
+        return 1;
+    }
+    eng::debugLog("D/main: files from %s", resources.found.c_str());
+    std::string mapProblem;
+    if (!options.playMap.empty() && !checkPlayMap(options.playMap, mapProblem)) {
+        std::fprintf(stderr, "peta-relay: %s\n", mapProblem.c_str());
+        return 2;
+    }
+    if (!options.headless) return runWindow(options, hostConfig(options, resources.found));
+    GameHost host(hostConfig(options, resources.found));
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
+    if (!options.playMap.empty()) startPlayMap(options.playMap);
     if (!options.script.empty()) return runScript(host, options, nullptr);
     // Headless without a script: run the game's clock until interrupted.
     std::fprintf(stderr, "peta-relay: running headless; stop with Ctrl+C\n");
-    for (;;) {
+    while (!host.quitRequested()) {
         host.advanceFrame();
         std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
+    return 0;
 }

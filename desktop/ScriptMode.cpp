@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "desktop/Options.h"
 #include "desktop/driver/ScriptRunner.h"
@@ -12,7 +13,8 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/scene/Director.h"
 
-int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window) {
+int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window, DesktopPlay* play,
+              std::function<void(double seconds)> live) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (options.script != "-") {
@@ -47,6 +49,8 @@ int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* wind
         return shot(path, reason);
     });
     ScriptRunner runner(host, std::cout, shot);
+    runner.setDesktopPlay(play);
+    if (live) runner.setLiveFunction(std::move(live));
     const bool ok = runner.run(*in);
     eng::setScreenCapturer(nullptr);
     if (!ok) {

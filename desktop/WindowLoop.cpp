@@ -5,10 +5,13 @@
 #include <cstdio>
 
 #include "desktop/Options.h"
+#include "desktop/PlayMap.h"
 #include "desktop/ScriptMode.h"
 #include "desktop/gallery/SceneGallery.h"
 #include "desktop/host/GameHost.h"
-#include "desktop/sdl/SdlAudioPlayer.h"
+#include "desktop/play/DesktopPlay.h"
+#include "desktop/sdl/FramePacer.h"
+#include "desktop/sdl/LateAudioPlayer.h"
 #include "desktop/sdl/SdlInput.h"
 #include "desktop/sdl/SdlWindow.h"
 #include "engine/input/EventDispatcher.h"
@@ -17,9 +20,30 @@
 
 namespace {
 
-// At most this many ticks catch up after a stall, so a long pause (a dragged
-// window) does not fast-forward the game.
-constexpr int kMaxTicksPerPass = 5;
+// Draws and shows a frame when the picture changed since the last one shown
+// (or the pacer was asked for one); a game at rest draws nothing.
+void showFrameIfChanged(desktop::FramePacer& pacer, desktop::SdlRenderer& renderer) {
+    eng::Director* director = eng::Director::getInstance();
+    const uint64_t changes = director->getSceneChangeCount();
+    if (!pacer.frameWanted(changes)) return;
+    director->drawScene(renderer);
+    renderer.present();
+    pacer.frameDrawn(changes);
+}
+
+// A script's `live S` in the window: S seconds of wall time paced as the
+// window's own loop paces them. Events are read only for what they redraw.
+void runLive(GameHost& host, desktop::SdlRenderer& renderer, double seconds) {
+    desktop::FramePacer pacer(GameHost::kFrameSeconds);
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0);
+    while (SDL_GetTicks64() < end) {
+        SDL_Event event;
+        while (pacer.nextEvent(event)) {
+        }
+        for (int ticks = pacer.ticksDue(); ticks > 0; --ticks) host.advanceFrame();
+        showFrameIfChanged(pacer, renderer);
+    }
+}
 
 }  // namespace
 
@@ -31,7 +55,7 @@ int runWindow(const Options& options, const GameHostConfig& config) {
                      "without one, run it with --headless --script FILE.\n");
         return 1;
     }
-    GameHost host(config, desktop::createDesktopAudio());
+    GameHost host(config, desktop::createDesktopAudioInBackground());
     desktop::SdlRenderer& renderer = window->getRenderer();
     // A capture draws the frame as it stands now and reads it back before it
     // is shown, whatever point of the loop asked for it.
@@ -41,16 +65,24 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     });
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
+    DesktopPlay play(host, window.get(), options.integerScale);
+    if (!options.playMap.empty()) startPlayMap(options.playMap);
     if (!options.script.empty()) {
         // A script keeps its own clock; the window shows every frame of it.
-        host.setFrameListener([&renderer] {
+        const auto showEveryFrame = [&renderer, &host] {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) host.quitWithSave();  // the close button still closes
             }
             eng::Director::getInstance()->drawScene(renderer);
             renderer.present();
+        };
+        host.setFrameListener(showEveryFrame);
+        const int code = runScript(host, options, &renderer, &play, [&](double seconds) {
+            host.setFrameListener(nullptr);
+            runLive(host, renderer, seconds);
+            host.setFrameListener(showEveryFrame);
         });
-        const int code = runScript(host, options, &renderer);
         eng::setScreenCapturer(nullptr);
         return code;
     }
@@ -59,16 +91,17 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     int height = 0;
     window->getWindowSize(width, height);
     desktop::SdlInputTranslator input(width, height);
+    input.setHoverListener([&play](const eng::Vec2* point) { play.input().hover(point); });
+    startControllers();
     eng::EventDispatcher& events = *eng::Director::getInstance()->getEventDispatcher();
 
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double pending = 0.0;
-    bool running = true;
+    desktop::FramePacer pacer(GameHost::kFrameSeconds);
     bool background = false;
-    while (running && !host.quitRequested()) {
+    while (!host.quitRequested()) {
+        play.followPicture(input);
+        if (play.takeRedraw()) pacer.requestRedraw();  // a new layout or scale of the picture
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        while (pacer.nextEvent(event)) {
             if (event.type == SDL_WINDOWEVENT) {
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !background) {
                     background = true;
@@ -78,35 +111,25 @@ int runWindow(const Options& options, const GameHostConfig& config) {
                     host.enterForeground();
                 }
             }
+            if (play.handleEvent(event)) continue;  // keys and controllers
             switch (input.handleEvent(event, events)) {
             case desktop::InputAction::Quit:
-                running = false;
+                host.quitWithSave();  // the close button quits at once, keeping progress
                 break;
             case desktop::InputAction::ToggleFullscreen:
-                window->toggleFullscreen();
+                play.apply(WindowRequest::ToggleFullscreen);
+                pacer.requestRedraw();
                 break;
             case desktop::InputAction::Resized:
-                window->getOutputSize(width, height);
-                eng::Director::getInstance()->setFrameSize(eng::Size(static_cast<float>(width), static_cast<float>(height)));
+                play.followPicture(input);
+                pacer.requestRedraw();
                 break;
             default:
                 break;
             }
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        pending += static_cast<double>(now - last) / frequency;
-        last = now;
-        int ticks = 0;
-        while (pending >= GameHost::kFrameSeconds && ticks < kMaxTicksPerPass) {
-            host.advanceFrame();
-            pending -= GameHost::kFrameSeconds;
-            ++ticks;
-        }
-        if (ticks == kMaxTicksPerPass) pending = 0.0;
-        eng::Director::getInstance()->drawScene(renderer);
-        renderer.present();
-        const double spare = GameHost::kFrameSeconds - pending;
-        if (spare > 0.002) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
+        for (int ticks = pacer.ticksDue(); ticks > 0; --ticks) host.advanceFrame();
+        showFrameIfChanged(pacer, renderer);
     }
     eng::setScreenCapturer(nullptr);
     return 0;

@@ -1,5 +1,6 @@
-// The game in a window: SDL events in, 60 ticks a second, one frame drawn per
-// pass, until the window closes or the game asks to close.
+// The game in a window: SDL events in, 60 ticks a second, a frame drawn only
+// when the picture changed and sleep in between, until the window closes or
+// the game asks to close.
 #pragma once
 
 #include <memory>

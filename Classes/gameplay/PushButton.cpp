@@ -1,12 +1,12 @@
 #include "gameplay/PushButton.h"
 
-#include "store/GameApp.h"
-#include "gameplay/SceneGame.h"
-#include "rules/StepTable.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "gameplay/SceneGame.h"
+#include "rules/StepTable.h"
+#include "store/GameApp.h"
 
 namespace {
 
@@ -22,8 +22,14 @@ void countHolders(std::list<PushButton>& buttons) {
     for (PushButton& button : buttons) button.lCntPrev = static_cast<int32_t>(button.setTouch.size());
 }
 
-void setKey(PadMove move) {
-    if (g_pApp && g_pApp->m_pSceneGame) g_pApp->m_pSceneGame->m_lKey = static_cast<int32_t>(move);
+void runPresses(std::list<PushButton>& buttons) {
+    for (PushButton& button : buttons) {
+        if (button.setTouch.empty()) continue;
+        button.bOn = true;
+        eng::debugLog("%sボタンON", button.ssName.c_str());
+        if (button.fnOn) button.fnOn();
+        showFrame(button.pSprite, button.ssImgOn);
+    }
 }
 
 }  // namespace
@@ -45,13 +51,16 @@ void padTouchBegan(std::list<PushButton>& buttons, int32_t touchId, const eng::V
     for (PushButton& button : buttons) {
         if (button.pSprite && button.pSprite->getBoundingBox().containsPoint(p)) button.setTouch.insert(touchId);
     }
+    runPresses(buttons);
+}
+
+void padHold(std::list<PushButton>& buttons, int32_t holder, size_t index) {
+    countHolders(buttons);
+    size_t i = 0;
     for (PushButton& button : buttons) {
-        if (button.setTouch.empty()) continue;
-        button.bOn = true;
-        eng::debugLog("%sボタンON", button.ssName.c_str());
-        if (button.fnOn) button.fnOn();
-        showFrame(button.pSprite, button.ssImgOn);
+        if (i++ == index) button.setTouch.insert(holder);
     }
+    runPresses(buttons);
 }
 
 void padTouchMoved(std::list<PushButton>& buttons) { countHolders(buttons); }
@@ -68,10 +77,3 @@ void padTouchEnded(std::list<PushButton>& buttons, int32_t touchId) {
     }
 }
 
-void keyOff() { setKey(PadMove::None); }
-void keyOnFront() { setKey(PadMove::Front); }
-void keyOnRFront() { setKey(PadMove::RFront); }
-void keyOnLFront() { setKey(PadMove::LFront); }
-void keyOnBack() { setKey(PadMove::Back); }
-void keyOnRBack() { setKey(PadMove::RBack); }
-void keyOnLBack() { setKey(PadMove::LBack); }

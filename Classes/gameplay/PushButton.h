@@ -2,8 +2,8 @@
 // raw touches, so several fingers can hold buttons at once; a PushButton
 // records which touches hold it and what pressing and releasing it call.
 // The press and release bookkeeping is kept here, apart from the scene, so it
-// can be fed touches without anything drawn. The key functions write the held
-// pad code into the running game scene (code 0 = none).
+// can be fed touches without anything drawn. A holder is a touch id, or any
+// other id the pad input gives a key or a controller button.
 #pragma once
 
 #include <cstdint>
@@ -46,12 +46,6 @@ void padTouchBegan(std::list<PushButton>& buttons, int32_t touchId, const eng::V
 void padTouchMoved(std::list<PushButton>& buttons);
 // A touch ended or was cancelled: each button it was the last holder of is released.
 void padTouchEnded(std::list<PushButton>& buttons, int32_t touchId);
-
-// Pad codes into the running game scene's m_lKey; nothing without one.
-void keyOff();
-void keyOnFront();
-void keyOnRFront();
-void keyOnLFront();
-void keyOnBack();
-void keyOnRBack();
-void keyOnLBack();
+// Holder takes the button at index (list order), then every held button runs
+// its press again in list order, as after a touch began on it.
+void padHold(std::list<PushButton>& buttons, int32_t holder, size_t index);

@@ -10,6 +10,7 @@
 //
 // Sections (and the files that implement them):
 //   [SETUP]  construction, the set-up steps, board queries, pause   SceneGameSetup.cpp
+//   [PREVIEW] the marks of a move previewed on the desktop            SceneGamePreview.cpp
 //   [HUD]    coin counter and life bar                               SceneGameHud.cpp
 //   [MOVE]   pad steps: straight halves, arc halves, object moves     SceneGameMove.cpp
 //   [TILE]   cells entered: coins, pits, bumps and lives              SceneGameTile.cpp
@@ -27,14 +28,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Scene.h"
+#include "gameplay/PadInput.h"
+#include "gameplay/PushButton.h"
 #include "rules/BoardState.h"
 #include "rules/MoveInfo.h"
 #include "rules/MoveOutcome.h"
+#include "rules/MovePreview.h"
 #include "rules/ObjectEx.h"
 #include "rules/PosEx.h"
-#include "gameplay/PushButton.h"
 #include "rules/TileLayers.h"
-#include "engine/scene/Scene.h"
 
 namespace eng {
 class Event;
@@ -84,6 +87,8 @@ public:
     void pauseGame();
     void resumeGame();
     void menuCallbackPause(eng::Ref* sender);
+    // Closes the open pause screen as its back button does (a pause key).
+    void closePauseScreen();
 
     // The pad's touch bookkeeping (every touch is claimed).
     bool onTouchBegan(eng::Touch* touch, eng::Event* event);
@@ -112,6 +117,13 @@ public:
     const TileLayers& getTileLayers() const { return m_layers; }
     // Turns the hero to facing lDir and restarts its walking loop.
     void setFacingYB(int32_t lDir);
+
+    // ---- [PREVIEW] ----------------------------------------------------------
+    // The marks of the move the pad previews now; none while paused, out of
+    // play, or during a step.
+    std::vector<PreviewCell> getPreviewCells() const;
+    // Redraws the marks when they changed.
+    void refreshPreview();
 
     // ---- [HUD] --------------------------------------------------------------
     void updateCoin();
@@ -157,10 +169,11 @@ public:
     void effectComplete3();
     // The hero's fall at game over (and, on an even draw, an interstitial).
     void effectGameOverYB();
-    void buttonCallbackHome(eng::Ref* sender);
-    void buttonCallbackRetry(eng::Ref* sender);
-    void buttonCallbackSelect(eng::Ref* sender);
-    void buttonCallbackNext(eng::Ref* sender);
+    // The result buttons; a stage played from a map file ends the program instead.
+    virtual void buttonCallbackHome(eng::Ref* sender);
+    virtual void buttonCallbackRetry(eng::Ref* sender);
+    virtual void buttonCallbackSelect(eng::Ref* sender);
+    virtual void buttonCallbackNext(eng::Ref* sender);
 
     // ---- Members, in declaration order ----------------------------------------
     std::string m_ssMapFile;
@@ -183,6 +196,8 @@ public:
     eng::Layer* m_pLayerBoard = nullptr;
     eng::Layer* m_pLayerBtn = nullptr;
     int32_t m_lStatus = kStatusPlaying;
+    // The pad's way in for touches, keys and controllers; the only writer of m_lKey.
+    PadInput m_pad{*this, m_listButton, m_lKey};
 
 protected:
     // The screen shown over the paused game, at z-order 15.
@@ -231,11 +246,21 @@ private:
     void removeBalloon();
     // The hero falls into the pit on cell.
     void fallYB(const PosEx& cell, bool bEndsGame);
+    // A fall (the hero's or a held object's) starts, and its spin has ended.
+    // The loss presentation waits until every fall under way has played out,
+    // and runs once, when a fall or the last life's bump ended the game.
+    void beginFall() { ++m_lFalling; }
+    void endFall(bool bEndsGame);
+    void presentGameOverWhenDue();
     float getVisibleWidth() const;
 
     TileLayers m_layers;                    // the map's layers as the rules read them
     MoveOutcome m_outcome;                  // the step in progress as the rules resolved it
     size_t m_lEventNext = 0;                // next event of m_outcome to play
     std::optional<PosEx> m_posObjLanding;   // cell the held object is moving onto
+    int32_t m_lFalling = 0;                 // falls whose spin is still running
+    bool m_bGameOverDue = false;            // a fall ended the game; the presentation waits for the rest
     eng::RefPtr<eng::Node> m_pPauseScreen;  // open pause screen, or none
+    eng::Node* m_pPreviewLayer = nullptr;   // the marks drawn on the board, or none yet
+    std::vector<PreviewCell> m_aryPreviewShown;  // the marks drawn now
 };

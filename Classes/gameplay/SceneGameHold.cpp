@@ -52,8 +52,9 @@ bool SceneGame::tileActionObject(PosEx cell) {
     m_mapObject.erase(m_pCatch->pos);
     m_pCatch = nullptr;
 
+    beginFall();
     if (!sprite) {
-        if (bEndsGame) effectGameOver();
+        endFall(bEndsGame);
         return true;
     }
     sprite->stopAllActions();
@@ -65,7 +66,7 @@ bool SceneGame::tileActionObject(PosEx cell) {
                            eng::ScaleTo::create(kFallSpinTime, 0.0f)),
         eng::CallFunc::create([this, sprite, bEndsGame] {
             sprite->removeFromParent();
-            if (bEndsGame) effectGameOver();
+            endFall(bEndsGame);
         })));
     return true;
 }

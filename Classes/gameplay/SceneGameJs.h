@@ -75,8 +75,8 @@ public:
     void effectComplete2();
 
     void menuCallbackShare(eng::Ref* sender);
-    void buttonCallbackRetry(eng::Ref* sender);
-    void buttonCallbackSelect(eng::Ref* sender);
+    void buttonCallbackRetry(eng::Ref* sender) override;
+    void buttonCallbackSelect(eng::Ref* sender) override;
     void buttonCallbackOK(eng::Ref* sender);
 
     // The current card stage, or null when m_stgNo is no index of m_jsList.

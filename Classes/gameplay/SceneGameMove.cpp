@@ -59,8 +59,9 @@ const MoveEvent* SceneGame::takeEvent(MoveEventKind kind, const PosEx* cell) {
 }
 
 void SceneGame::movePlayer() {
-    if (m_lKey == 0 || !m_pYB || isStepRunning()) return;
-    MoveOutcome outcome = resolveMove(m_layers, getBoardState(), padMoveFromCode(m_lKey));
+    const int32_t lKey = m_pad.getFrameKey();
+    if (lKey == 0 || !m_pYB || isStepRunning()) return;
+    MoveOutcome outcome = resolveMove(m_layers, getBoardState(), padMoveFromCode(lKey));
     if (outcome.result == StepResult::Ignored) return;  // not in play, or no such pad code
 
     removeBalloon();

@@ -176,7 +176,7 @@ void SceneGame::addResultButton(const char* text, int columns, int column, float
 void SceneGame::addHomeAndSelectButtons(int columns, float homeDelay, float selectDelay,
                                         const std::function<void(eng::Ref*)>& onSelect) {
     addResultButton(isJapanese() ? "ホーム" : "HOME", columns, 0, homeDelay,
-                    [this](eng::Ref* s) { SceneGame::buttonCallbackHome(s); });
+                    [this](eng::Ref* s) { buttonCallbackHome(s); });
     addResultButton(isJapanese() ? "ステージ\r\nセレクト" : "STAGE\r\nSELECT", columns, 1, selectDelay, onSelect);
 }
 

@@ -53,15 +53,15 @@ struct ArrowDef {
     int column;
     int row;
     const char* name;
-    void (*fnOn)();
+    PadMove move;
 };
 const ArrowDef kArrows[] = {
-    {"etc/arrow_fl_0.png", "etc/arrow_fl_1.png", 0, 1, "ショット", keyOnLFront},
-    {"etc/arrow_f_0.png", "etc/arrow_f_1.png", 1, 1, "ブレード", keyOnFront},
-    {"etc/arrow_fr_0.png", "etc/arrow_fr_1.png", 2, 1, "ブレード", keyOnRFront},
-    {"etc/arrow_bl_0.png", "etc/arrow_bl_1.png", 0, 0, "ショット", keyOnLBack},
-    {"etc/arrow_b_0.png", "etc/arrow_b_1.png", 1, 0, "ブレード", keyOnBack},
-    {"etc/arrow_br_0.png", "etc/arrow_br_1.png", 2, 0, "ブレード", keyOnRBack},
+    {"etc/arrow_fl_0.png", "etc/arrow_fl_1.png", 0, 1, "ショット", PadMove::LFront},
+    {"etc/arrow_f_0.png", "etc/arrow_f_1.png", 1, 1, "ブレード", PadMove::Front},
+    {"etc/arrow_fr_0.png", "etc/arrow_fr_1.png", 2, 1, "ブレード", PadMove::RFront},
+    {"etc/arrow_bl_0.png", "etc/arrow_bl_1.png", 0, 0, "ショット", PadMove::LBack},
+    {"etc/arrow_b_0.png", "etc/arrow_b_1.png", 1, 0, "ブレード", PadMove::Back},
+    {"etc/arrow_br_0.png", "etc/arrow_br_1.png", 2, 0, "ブレード", PadMove::RBack},
 };
 
 float appScale() { return g_pApp ? g_pApp->m_fScale : 1.0f; }
@@ -178,6 +178,7 @@ void SceneGame::initButton() {
     eng::Menu* pauseMenu = eng::Menu::create(pauseItem);
     pauseMenu->setPosition(0, 0);
     m_pLayerBtn->addChild(pauseMenu, kZButton);
+    m_pad.setItems(catchItem, pauseItem);
 
     m_listButton.clear();
     for (const ArrowDef& def : kArrows) {
@@ -185,8 +186,8 @@ void SceneGame::initButton() {
         button.ssName = def.name;
         button.ssImgOff = def.off;
         button.ssImgOn = def.on;
-        button.fnOn = def.fnOn;
-        button.fnOff = keyOff;
+        button.fnOn = m_pad.pressFunction(def.move);
+        button.fnOff = m_pad.releaseFunction();
         button.pSprite = eng::Sprite::createWithSpriteFrameName(def.off);
         // Both coordinates of the grid are cut from the width.
         button.pSprite->setPosition(getGlidPos(w, 5, def.column), getGlidPos(w, 6, def.row));
@@ -301,19 +302,19 @@ void SceneGame::applyBoardState(const BoardState& state) {
 // ---- Per frame, touches ------------------------------------------------------
 
 void SceneGame::update(float) {
-    // The pad writes into the application's current game scene.
-    const SceneGame* current = g_pApp ? g_pApp->m_pSceneGame : this;
-    if (current && current->m_lKey != 0 && m_lStatus == kStatusPlaying) movePlayer();
+    if (m_pad.getFrameKey() != 0 && m_lStatus == kStatusPlaying) movePlayer();
+    m_pad.endFrame();
+    refreshPreview();
 }
 
 bool SceneGame::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    padTouchBegan(m_listButton, touch->getId(), touch->getLocation());
+    m_pad.touchBegan(touch->getId(), touch->getLocation());
     return true;
 }
 
-void SceneGame::onTouchMoved(eng::Touch*, eng::Event*) { padTouchMoved(m_listButton); }
+void SceneGame::onTouchMoved(eng::Touch*, eng::Event*) { m_pad.touchMoved(); }
 
-void SceneGame::onTouchEnded(eng::Touch* touch, eng::Event*) { padTouchEnded(m_listButton, touch->getId()); }
+void SceneGame::onTouchEnded(eng::Touch* touch, eng::Event*) { m_pad.touchEnded(touch->getId()); }
 
 void SceneGame::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
 
@@ -331,6 +332,7 @@ void SceneGame::pauseGame() {
     m_pPauseScreen = createPauseScreen();
     if (m_pPauseScreen) addChild(m_pPauseScreen.get(), kZPauseScreen);
     m_bPause = true;
+    refreshPreview();
 }
 
 void SceneGame::resumeGame() {
@@ -350,6 +352,16 @@ void SceneGame::resumeGame() {
     // The pause screen closes itself; this covers a direct resumeGame().
     if (m_pPauseScreen && m_pPauseScreen->getParent() == this) removeChild(m_pPauseScreen.get());
     m_pPauseScreen = eng::RefPtr<eng::Node>();
+}
+
+void SceneGame::closePauseScreen() {
+    if (!m_bPause) return;
+    // As the screen's own back button does: resume, close, click.
+    if (auto* screen = dynamic_cast<VolumeScreen*>(m_pPauseScreen.get())) {
+        screen->menuCallbackBack(nullptr);
+    } else {
+        resumeGame();
+    }
 }
 
 void SceneGame::menuCallbackPause(eng::Ref*) {

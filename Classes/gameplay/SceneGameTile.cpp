@@ -51,6 +51,7 @@ void SceneGame::fallYB(const PosEx& cell, bool bEndsGame) {
     eng::Vec2 centre;
     getPosEx2(cell.x, cell.y, centre);
     const float slide = Chara::getDur(m_pYB->getPosition().distance(centre), kFallSlideSpeed);
+    beginFall();
     m_pYB->runAction(eng::Sequence::create(
         eng::MoveTo::create(slide, centre),
         eng::CallFunc::create([this] { setFacingYB(kDirDown); }),
@@ -61,9 +62,19 @@ void SceneGame::fallYB(const PosEx& cell, bool bEndsGame) {
             applyBoardState(m_outcome.after);
             updateLife();
         }),
-        eng::CallFunc::create([this, bEndsGame] {
-            if (bEndsGame) effectGameOver();
-        })));
+        eng::CallFunc::create([this, bEndsGame] { endFall(bEndsGame); })));
+}
+
+void SceneGame::endFall(bool bEndsGame) {
+    m_lFalling -= 1;
+    if (bEndsGame) m_bGameOverDue = true;
+    presentGameOverWhenDue();
+}
+
+void SceneGame::presentGameOverWhenDue() {
+    if (m_lFalling > 0 || !m_bGameOverDue) return;
+    m_bGameOverDue = false;
+    effectGameOver();
 }
 
 void SceneGame::runBump() {
@@ -105,7 +116,8 @@ void SceneGame::bumpEnd() {
         checkFront();
         return;
     }
-    effectGameOver();
+    m_bGameOverDue = true;
+    presentGameOverWhenDue();
 }
 
 int32_t SceneGame::isGameOver() const { return isOutOfLives(m_lLife) ? kStatusLost : 0; }

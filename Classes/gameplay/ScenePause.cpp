@@ -1,9 +1,10 @@
 #include "gameplay/ScenePause.h"
 
-#include "store/GameApp.h"
-#include "gameplay/SceneGame.h"
 #include "engine/scene/Director.h"
+#include "gameplay/SceneGame.h"
 #include "gameplay/StageCatalogue.h"
+#include "platform/AppPlatform.h"
+#include "store/GameApp.h"
 #include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
@@ -29,6 +30,16 @@ void ScenePause::initButton() {
                  [this](eng::Ref* sender) { menuCallbackReset(sender); }, kVolumeButtonZ);
     createButton(scrText("[ホームへ戻る]", "[BACK TO HOME]"), eng::Vec2(size.width * 0.5f, size.height * 0.2f), wide,
                  layer, [this](eng::Ref* sender) { menuCallbackHome(sender); }, kVolumeButtonZ);
+    if (AppPlatform::hasKeyboard()) initKeyHint();
+}
+
+void ScenePause::initKeyHint() {
+    const eng::Size size = scrSize();
+    eng::Label* hint = scrLabel(scrText("いどう:QWE/ASD・やじるし つかむ:スペース もどる:Esc",
+                                        "Move: QWE/ASD or arrows  Catch: Space  Resume: Esc"));
+    hint->setScale(2 * scrScale());
+    hint->setPosition(size.width * 0.5f, size.height * 0.1f);
+    addChild(hint, kVolumeButtonZ);
 }
 
 void ScenePause::menuCallbackBack(eng::Ref*) {

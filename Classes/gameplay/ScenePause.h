@@ -2,7 +2,8 @@
 // button, or the application going to the background during play). The
 // music and effect levels as on the settings popup, a back button that
 // resumes the game, a retry that starts the current stage afresh and a
-// button back to the home screen. Retry and home save nothing.
+// button back to the home screen. Retry and home save nothing. Where the game
+// is played with a keyboard, a line of the keys sits under the buttons.
 #pragma once
 
 #include "widgets/VolumePanel.h"
@@ -17,7 +18,11 @@ public:
     // Resumes the game and closes the screen.
     void menuCallbackBack(eng::Ref* sender) override;
     // The current stage again: a new card stage, or the same normal stage.
-    void menuCallbackReset(eng::Ref* sender);
+    virtual void menuCallbackReset(eng::Ref* sender);
     // The home screen, at once.
-    void menuCallbackHome(eng::Ref* sender);
+    virtual void menuCallbackHome(eng::Ref* sender);
+
+private:
+    // One line of the keys, under the buttons, where there is a keyboard.
+    void initKeyHint();
 };

@@ -68,6 +68,11 @@ bool initStageScene(SceneGame& game, int32_t lNo) {
         eng::debugLog("%s: %d: no stage %d", __func__, __LINE__, lNo);
         return false;
     }
+    return initStageScene(game, *def);
+}
+
+bool initStageScene(SceneGame& game, const StageDef& stage) {
+    const StageDef* def = &stage;
     const bool bReplay = isReplay(*def, readClearCount(*def));
 
     game.m_ssMapFile = def->ssMapFile;

@@ -10,10 +10,13 @@
 #include <cstdint>
 
 class SceneGame;
+struct StageDef;
 
 // Sets up game as normal stage lNo. False only when the common scene set-up
 // fails (nothing is placed then) or lNo is no stage.
 bool initStageScene(SceneGame& game, int32_t lNo);
+// The same for any stage data (a stage made in the map editor).
+bool initStageScene(SceneGame& game, const StageDef& def);
 
 // Stage lNo's own clear test on the scene's board as it stands.
 bool isStageSceneClear(const SceneGame& game, int32_t lNo);

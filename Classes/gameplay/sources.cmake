@@ -1,11 +1,13 @@
 # The gameplay scene: where cells sit on screen, the pad, and SceneGame's
-# sections (set-up, HUD, moves, tiles, holding, coins, results).
+# sections (set-up, HUD, moves, tiles, holding, coins, results, the move
+# preview) and the pad's one way in.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BoardGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArcGeometry.cpp
 )
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PushButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PadInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameSetup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameHud.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameMove.cpp
@@ -13,13 +15,16 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameHold.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameCoin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameResult.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGamePreview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenePause.cpp
 )
-# The 14 stage scenes and their catalogue, and the card stage with its result.
+# The stage scenes and their catalogue, the card stage with its result, and a
+# stage played straight from a map made in the editor.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameStages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageSetup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameJs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameJsResult.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameMadeMap.cpp
 )

@@ -74,6 +74,11 @@ void AppPlatform::hideAdIcons() {
     if (PlatformBridge* bridge = getBridge()) bridge->hideAdIcon();
 }
 
+bool AppPlatform::hasKeyboard() {
+    const PlatformBridge* bridge = getBridge();
+    return bridge && bridge->hasKeyboard();
+}
+
 void AppPlatform::showAdInterStitial() {
     if (PlatformBridge* bridge = getBridge()) bridge->showAdInterstitial();
 }

@@ -27,6 +27,8 @@ public:
     static void showAdIcons();
     static void hideAdIcons();
     static void showAdInterStitial();
+    // True when the platform is played with a keyboard (the desktop).
+    static bool hasKeyboard();
 
     // Shares the standard text: the prefix line (when not empty), the title in
     // brackets, then the iOS and Android links of the device language.

@@ -21,4 +21,6 @@ public:
     virtual void showAdIcon() = 0;
     virtual void hideAdIcon() = 0;
     virtual void showAdInterstitial() = 0;
+    // Played with a keyboard (the desktop): screens may show key hints.
+    virtual bool hasKeyboard() const { return false; }
 };

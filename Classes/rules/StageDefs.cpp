@@ -189,7 +189,9 @@ const StageDef* stageDef(int32_t lNo) {
 }
 
 bool isReplay(const StageDef& def, int64_t lClearCount) {
-    return def.bReadsCount && lClearCount > 0;
+    // Any count but 0 means the stage was played to the end before; a count
+    // that reads as negative is a damaged one, not a first play.
+    return def.bReadsCount && lClearCount != 0;
 }
 
 const CellChoice& heroChoice(const StageDef& def, bool bReplay) {
@@ -252,7 +254,7 @@ int32_t rockCount(const StageDef& def, bool bReplay) {
 }
 
 std::vector<PosEx> listRubbleCells(const StageDef& def, const std::vector<PosEx>& aryRock) {
-    std::vector<PosEx> out;
+    std::vector<PosEx> out = def.aryRubble;
     if (!def.rectRubble) {
         return out;
     }

@@ -64,6 +64,7 @@ struct StageDef {
     CellChoice rockFirst;             // rocks on the first play
     CellChoice rockReplay;            // ... and once cleared (rule None: as on the first play)
     std::optional<CellRect> rectRubble;  // every cell here without a rock gets rubble
+    std::vector<PosEx> aryRubble;     // rubble on these cells as well (stages made in the map editor)
     std::optional<PosEx> posGoal;     // the single goal cell of the base clear test
     std::vector<PosEx> aryPedestal;   // pedestal pictures (the goal's included)
     ClearKind clear = ClearKind::Base;
@@ -78,7 +79,7 @@ const std::vector<StageDef>& stageDefs();
 const StageDef* stageDef(int32_t lNo);
 
 // Does this start differ from the first play (the stage reads its clear
-// count and the count is above 0)?
+// count and the count is not 0)?
 bool isReplay(const StageDef& def, int64_t lClearCount);
 
 // The rule in force for the hero or the rocks on a first play or a replay.
@@ -101,9 +102,9 @@ std::vector<PosEx> listRockCells(const StageDef& def, bool bReplay, const TileLa
 // How many rocks the stage places.
 int32_t rockCount(const StageDef& def, bool bReplay);
 
-// The cells that get rubble once the rocks lie on aryRock: every cell of the
-// rubble rectangle, row by row, that holds no rock. Unchecked: rubble may sit
-// in a wall.
+// The cells that get rubble once the rocks lie on aryRock: the stage's own
+// rubble cells, then every cell of the rubble rectangle, row by row, that
+// holds no rock. Unchecked: rubble may sit in a wall.
 std::vector<PosEx> listRubbleCells(const StageDef& def, const std::vector<PosEx>& aryRock);
 
 // The board at the start of a stage: the hero on posHero facing lDir, rocks

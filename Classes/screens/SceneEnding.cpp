@@ -73,8 +73,8 @@ bool SceneEnding::init() {
     eng::Label* thankYou = createRisingLabel(this, "THANK YOU", 5.0f);
     m_pLblFor = createRisingLabel(this, "FOR", 5.0f);
     m_pLblPlaying = createRisingLabel(this, "PLAYING!!", 5.0f);
-    thankYou->runAction(riseTo(thankYou, restY, k * kLineInterval, eng::CallFunc::create([this] {
-                                   stopClosingWords();
+    thankYou->runAction(riseTo(thankYou, restY, k * kLineInterval, eng::CallFunc::create([this, restY] {
+                                   stopClosingWords(restY);
                                    showButtons();
                                })));
     m_pLblFor->runAction(riseTo(m_pLblFor, restY, (k + 2) * kLineInterval, nullptr));
@@ -84,9 +84,19 @@ bool SceneEnding::init() {
     return true;
 }
 
-void SceneEnding::stopClosingWords() {
-    if (m_pLblFor) m_pLblFor->stopAllActions();
-    if (m_pLblPlaying) m_pLblPlaying->stopAllActions();
+void SceneEnding::stopClosingWords(float fArrivedY) {
+    // Both rise at the same speed as "THANK YOU", two and four intervals
+    // behind it. Their moves have not yet taken this frame's step when the
+    // arrival is seen, so they are set where that step puts them.
+    const float gap = kSpeed * 2.0f * kLineInterval;
+    if (m_pLblFor) {
+        m_pLblFor->stopAllActions();
+        m_pLblFor->setPositionY(fArrivedY - gap);
+    }
+    if (m_pLblPlaying) {
+        m_pLblPlaying->stopAllActions();
+        m_pLblPlaying->setPositionY(fArrivedY - 2.0f * gap);
+    }
 }
 
 void SceneEnding::showButtons() {

@@ -21,9 +21,10 @@ public:
     static SceneEnding* create();
     bool init() override;
 
-    // "THANK YOU" has arrived: "FOR" and "PLAYING!!" stop where they are and
-    // the buttons jump in.
-    void stopClosingWords();
+    // "THANK YOU" has arrived at fArrivedY: "FOR" and "PLAYING!!" stop where
+    // they are at that moment, 60 and 120 points below it, and the buttons
+    // jump in.
+    void stopClosingWords(float fArrivedY);
     void showButtons();
 
     void menuCallbackHome(eng::Ref* sender);

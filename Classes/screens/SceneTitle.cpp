@@ -1,13 +1,14 @@
 #include "screens/SceneTitle.h"
 
-#include "store/GameApp.h"
-#include "widgets/Chara.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/TmxTiledMap.h"
 #include "platform/AppPlatform.h"
 #include "screens/SceneSaveList.h"
 #include "screens/SceneSetting.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
+#include "widgets/SaveNotice.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
 
@@ -58,6 +59,7 @@ bool SceneTitle::init() {
     initChara();
     if (g_pApp) g_pApp->sndPlayBGM(kTitleTune, false);
     AppPlatform::hideAdIcons();
+    saveNoticeShowIfDue(this);
     return true;
 }
 

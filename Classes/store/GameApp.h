@@ -109,6 +109,10 @@ public:
     uint32_t (*m_fnSndClock)() = nullptr;
     // ---- end of sound manager clock ----
 
+    // The notice that progress cannot be saved was shown in this run
+    // (ui/SaveNotice.cpp); it is shown once at most.
+    bool m_bSaveNoticeShown = false;
+
 private:
     eng::UserDefaults& m_userDefaults;
     eng::AudioPlayer& m_audio;

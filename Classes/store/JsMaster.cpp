@@ -5,6 +5,7 @@
 
 #include "store/GameApp.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -49,19 +50,38 @@ Js parseLine(const std::string& line) {
     return record;
 }
 
+// Ids name files ("icon/" + id + ".png", the card pictures) and store keys,
+// so only letters, digits, "_" and "-" are taken.
+bool isValidJsId(const std::string& id) {
+    if (id.empty()) return false;
+    for (const char c : id) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void jsMasterParse(const std::string& text, std::map<std::string, Js>& master) {
     std::vector<Js> records;
     size_t start = 0;
+    unsigned long lineNo = 0;
     while (start < text.size()) {
+        ++lineNo;
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
         const size_t comment = line.find('#');
         if (comment != std::string::npos) line.erase(comment);
         Js record = parseLine(line);
-        if (!record.id.empty()) records.push_back(record);
+        if (!record.id.empty() && !isValidJsId(record.id)) {
+            eng::debugLog("%s: %d: line[%lu] skipped: the id is not letters, digits, _ and -", __func__, __LINE__,
+                          lineNo);
+        } else if (!record.id.empty()) {
+            records.push_back(record);
+        }
         start = end + 1;
     }
     for (const Js& record : records) master[record.id] = record;

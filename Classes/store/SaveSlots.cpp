@@ -31,6 +31,17 @@ void selectSlot(GameApp& app, int k) {
     app.m_curSav = &app.m_savList[static_cast<size_t>(app.m_savIdx)];
 }
 
+// The record a screen already pointed at: every stored record, the sixth and
+// later included, is shown on the save list, and the one the player confirmed
+// is the one to act on.
+bool pointAtRecord(GameApp& app, int k) {
+    padSavList(app.m_savList);
+    if (k < 0 || static_cast<size_t>(k) >= app.m_savList.size()) return false;
+    app.m_savIdx = k;
+    app.m_curSav = &app.m_savList[static_cast<size_t>(k)];
+    return true;
+}
+
 void saveSlotStore(DataMgr& store) {
     if (!store.save()) eng::debugLog("%s: %d: Err m_dtSav.save()", __func__, __LINE__);
 }
@@ -73,6 +84,14 @@ void dtaySavListLoad() {
         SavList record;
         record.init();
         dtAySavListElmGet(element, record);
+        if (!record.ID.empty() && !savIsSlotName(record.ID)) {
+            // The ID names the store a slot writes to: a hand-edited one could
+            // aim a commit at the settings or another entry. That entry is
+            // left alone, and the slot reads as free.
+            eng::debugLog("%s: %d: slot %zu has the id \"%s\", not a slot name; read as a free slot",
+                          __func__, __LINE__, app.m_savList.size(), record.ID.c_str());
+            record.init();
+        }
         app.m_savList.push_back(record);
     }
     padSavList(app.m_savList);
@@ -112,6 +131,11 @@ std::string savSlotName(int32_t index) {
     char name[32];
     std::snprintf(name, sizeof name, "SAV_%03ld", static_cast<long>(index));
     return name;
+}
+
+bool savIsSlotName(const std::string& id) {
+    if (id.size() != 7 || id.compare(0, 4, "SAV_") != 0) return false;
+    return std::all_of(id.begin() + 4, id.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::list<std::string> savKeyList() {
@@ -159,14 +183,21 @@ void savCommit() {
     }
     app.m_curSav->CN = app.m_dtSav["COIN"];
     savNowDateTime(app.m_curSav->DT);
+    // One commit: a kill between the two saves must not leave the list's
+    // coin copy ahead of the slot.
+    eng::UserDefaults::Batch commit(app.userDefaults());
     dtaySavListSave();
     saveSlotStore(app.m_dtSav);
 }
 
 void savDelete(int k) {
     GameApp& app = *g_pApp;
-    selectSlot(app, k);
+    if (!pointAtRecord(app, k)) {
+        eng::debugLog("%s: %d: no slot %d to delete", __func__, __LINE__, k);
+        return;
+    }
     SavList& record = *app.m_curSav;
+    eng::UserDefaults::Batch commit(app.userDefaults());
     if (!record.ID.empty()) {
         app.m_dtSav.init(record.ID.c_str(), savKeyList());
         if (!app.m_dtSav.del()) eng::debugLog("%s: %d: Err m_dtSav.del()", __func__, __LINE__);
@@ -184,6 +215,9 @@ void savAddCoin(DataMgr& store, uint32_t amount) {
 }
 
 bool savSpendCoin(DataMgr& store, uint32_t price) {
+    // Balances above the signed range are real (coins saturate at the 32-bit
+    // maximum), but a text with a minus sign is a debt, not a fortune.
+    if (ss2l(store["COIN"]) < 0) return false;
     const uint32_t balance = savGetCoin(store);
     if (balance < price) return false;
     store["COIN"] = ul2ss(balance - price);

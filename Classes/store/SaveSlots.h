@@ -36,6 +36,8 @@ std::string savGetKeyStr(const char* prefix, const char* key);
 
 // "SAV_%03ld" of a slot index.
 std::string savSlotName(int32_t index);
+// True for the form savSlotName gives: "SAV_" and three digits.
+bool savIsSlotName(const std::string& id);
 // The keys of a slot store, in stored order: "COIN", "LOGINBONUS", the clear
 // count of every normal stage, "ALLCLEA", "UL" and "CC" of every card stage
 // in id order, "ALLCLEA_JS".
@@ -48,8 +50,9 @@ void savChoose(int k);
 // Copies "COIN" and the date into the current slot's record, saves the slot
 // list, then the slot store. Does nothing before a slot is chosen.
 void savCommit();
-// Erases slot k (its store emptied and flushed, its record freed) and saves
-// the list; m_dtSav is left bound to the erased slot.
+// Erases the record at k of the slot list, as shown on the save list (its
+// store emptied and flushed, its record freed) and saves the list; m_dtSav is
+// left bound to the erased slot. An index past the list erases nothing.
 void savDelete(int k);
 
 // The platform's date-time text (14 digits) into out; out is kept when the
@@ -62,7 +65,7 @@ uint32_t savGetCoin(DataMgr& store);
 // Adds to "COIN", saturating at the largest 32-bit value.
 void savAddCoin(DataMgr& store, uint32_t amount);
 // Takes price from "COIN" when the balance covers it; false, with the
-// balance unchanged, when it does not.
+// balance unchanged, when it does not or when the stored text is negative.
 bool savSpendCoin(DataMgr& store, uint32_t price);
 // A stored coin text as the number shown to the player ("" and "00"-decoded
 // empty text show as "0").

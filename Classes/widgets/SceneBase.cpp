@@ -1,7 +1,8 @@
 #include "widgets/SceneBase.h"
 
-#include "widgets/Navigation.h"
 #include "widgets/LayoutGrid.h"
+#include "widgets/Navigation.h"
+#include "widgets/SaveNotice.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
 
@@ -25,6 +26,9 @@ void SceneBase::initButton() {
                  [this](eng::Ref* sender) { menuCallbackEtc(sender); }, kZBar);
     createButton(scrText("ﾀｲﾄﾙ", "TITLE"), eng::Vec2(getGlidPos2(w, 3, 2), y), size, this,
                  [this](eng::Ref* sender) { menuCallbackTitle(sender); }, kZBar);
+    // Every menu screen has this bar: a save that failed during play is told
+    // on the first one that follows.
+    saveNoticeShowIfDue(this);
 }
 
 void SceneBase::menuCallbackHome(eng::Ref*) {

@@ -1,30 +1,64 @@
-// Saving the settings store ("DT_MGR", its eight keys) with the flush that
-// makes it durable, on a real file in a fresh temporary folder. Each
+// Saving the settings store ("DT_MGR", its eight keys) and waiting for the
+// store's writer to make it durable, on a real file in a fresh temporary folder. Each
 // iteration changes the volume first, as the settings screen does, so every
 // save really writes and syncs. Reported as the median of repetitions.
 //
 // A slot commit (savCommit): the slot list and the slot store of a slot in
-// use, with the game's stage table and card master, both written and
-// flushed. Each iteration adds a coin first, as collecting one does.
+// use, with the game's stage table and card master, as one commit. Each
+// iteration adds a coin first, as collecting one does. Measured twice: the
+// main thread's share (savCommit returns once the commit is handed to the
+// store's writer; the writer is idle before each one, as it is between a
+// player's saves), and the whole durable write (savCommit and the wait until
+// the commit is synced). Counters give the median and the worst iteration.
+//
+// The stage-clear frame: the real game headless on a real file, stage 1
+// walked to its goal; the frame that clears the stage (and commits the
+// slot) is timed, against the frames of the walk before it. Argument 0 times
+// the ticks alone (the game's and the save's share), 1 adds drawing each
+// frame offscreen with SDL's software renderer.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "store/GameApp.h"
-#include "engine/audio/RecordingAudioPlayer.h"
+#include "desktop/host/GameHost.h"
+#include "desktop/sdl/SdlRenderer.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/audio/RecordingAudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/store/UserDefaults.h"
+#include "gameplay/SceneGame.h"
+#include "gameplay/StageCatalogue.h"
 #include "platform/AppPlatform.h"
 #include "platform/PlatformBridge.h"
-#include "store/JsMaster.h"
 #include "store/Conversions.h"
 #include "store/DataMgr.h"
+#include "store/GameApp.h"
+#include "store/JsMaster.h"
 #include "store/SaveSlots.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Median and worst of the samples as counters "<name>_median_ms" and
+// "<name>_worst_ms".
+void reportSpread(benchmark::State& state, const std::string& name, std::vector<double> ms) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    state.counters[name + "_median_ms"] = ms[ms.size() / 2];
+    state.counters[name + "_worst_ms"] = ms.back();
+}
 
 std::string makeTempFolder() {
     std::string pattern =
@@ -58,7 +92,7 @@ void BM_SettingsSave(benchmark::State& state) {
             uint32_t volume = 0;
             for (auto _ : state) {
                 settings["SND_VOL"] = ul2ss(volume++ % 11);
-                if (!settings.save()) {
+                if (!settings.save() || !store->waitUntilWritten()) {
                     state.SkipWithError("flush failed");
                     break;
                 }
@@ -124,10 +158,21 @@ void BM_SavCommit(benchmark::State& state) {
                 if (i++ % 2 == 0) app.m_dtSav[savGetKeyStr(entry.first.c_str(), "UL").c_str()] = "1";
             }
             app.m_dtSav["LOGINBONUS"] = "20150320000000";
+            std::vector<double> mainThread;
+            std::vector<double> durable;
             for (auto _ : state) {
                 savAddCoin(app.m_dtSav, 1);
+                const Clock::time_point start = Clock::now();
                 savCommit();
+                mainThread.push_back(millisecondsSince(start));
+                if (!store->waitUntilWritten()) {
+                    state.SkipWithError("a commit failed");
+                    break;
+                }
+                durable.push_back(millisecondsSince(start));
             }
+            reportSpread(state, "main", mainThread);
+            reportSpread(state, "durable", durable);
         }
         AppPlatform::setBridge(nullptr);
     }
@@ -135,10 +180,74 @@ void BM_SavCommit(benchmark::State& state) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-BENCHMARK(BM_SavCommit)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SavCommit)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_StageClearFrame(benchmark::State& state) {
+    const std::string folder = makeTempFolder();
+    if (folder.empty()) {
+        state.SkipWithError("cannot create a temporary folder");
+        return;
+    }
+    {
+        GameHostConfig config;
+        config.resourcesDir = PETA_RESOURCES_DIR;
+        config.dataDir = folder;
+        config.lang = "en";
+        config.date = "20150321093015";
+        config.seeded = true;
+        // The game logs every tile query; a log on the terminal would be timed too.
+        const eng::LogSink previous = eng::setLogSink([](const std::string&) {});
+        GameHost host(config);
+        host.launch();
+        host.advanceSeconds(4.0);  // past the loading picture
+        savChoose(1);
+        GameApp& app = host.app();
+        std::unique_ptr<desktop::SdlRenderer> renderer;
+        if (state.range(0) != 0) {
+            renderer = desktop::SdlRenderer::createOffscreen(640, 960);
+            if (!renderer) state.SkipWithError("no offscreen renderer");
+        }
+        eng::Director* director = eng::Director::getInstance();
+        std::vector<double> clearFrames;
+        std::vector<double> walkFrames;
+        for (auto _ : state) {
+            // A first play every time: the hero starts on (5, 2) facing the goal.
+            app.m_dtSav[savGetKeyStr(1, "C").c_str()] = "";
+            app.m_stgType = 1;
+            changeSceneGame(1);
+            host.advanceSeconds(1.0);  // through the fade
+            if (renderer) director->drawScene(*renderer);  // the textures are decoded on first use
+            SceneGame* game = app.m_pSceneGame;
+            if (game == nullptr) {
+                state.SkipWithError("stage 1 did not start");
+                break;
+            }
+            bool cleared = false;
+            for (int frame = 0; frame < 60 * 20 && !cleared; ++frame) {
+                game->m_lKey = static_cast<int32_t>(PadMove::Front);
+                const Clock::time_point start = Clock::now();
+                host.advanceFrame();
+                if (renderer) director->drawScene(*renderer);
+                const double ms = millisecondsSince(start);
+                cleared = game->m_lStatus != kStatusPlaying;
+                (cleared ? clearFrames : walkFrames).push_back(ms);
+            }
+            game->m_lKey = 0;
+            if (!cleared || game->m_lStatus == kStatusLost) {
+                state.SkipWithError("stage 1 was not cleared by walking ahead");
+                break;
+            }
+            host.userDefaults().waitUntilWritten();
+        }
+        reportSpread(state, "clear", clearFrames);
+        reportSpread(state, "walk", walkFrames);
+        eng::setLogSink(previous);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+BENCHMARK(BM_StageClearFrame)->Unit(benchmark::kMillisecond)->Iterations(30)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -10,7 +10,9 @@
 #include "store/GameApp.h"
 #include "desktop/driver/Json.h"
 #include "desktop/driver/StateDump.h"
+#include "desktop/driver/VirtualController.h"
 #include "desktop/host/GameHost.h"
+#include "desktop/play/DesktopPlay.h"
 #include "engine/store/UserDefaults.h"
 #include "screens/SceneStgJs.h"
 #include "gameplay/StageCatalogue.h"
@@ -45,6 +47,26 @@ bool parseInteger(const std::string& text, long long& out) {
     return true;
 }
 
+// The words from i on, joined by single spaces ("Left Shift").
+std::string wordsFrom(const std::vector<std::string>& words, size_t i) {
+    std::string text;
+    for (; i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
+    return text;
+}
+
+// The modifier bit a key holds while it is down.
+Uint16 modifierOf(SDL_Scancode scancode) {
+    switch (scancode) {
+        case SDL_SCANCODE_LSHIFT: return KMOD_LSHIFT;
+        case SDL_SCANCODE_RSHIFT: return KMOD_RSHIFT;
+        case SDL_SCANCODE_LCTRL: return KMOD_LCTRL;
+        case SDL_SCANCODE_RCTRL: return KMOD_RCTRL;
+        case SDL_SCANCODE_LALT: return KMOD_LALT;
+        case SDL_SCANCODE_RALT: return KMOD_RALT;
+        default: return KMOD_NONE;
+    }
+}
+
 bool isDateText(const std::string& text) {
     if (text.size() != 14) return false;
     for (char c : text) {
@@ -58,6 +80,37 @@ bool isDateText(const std::string& text) {
 ScriptRunner::ScriptRunner(GameHost& host, std::ostream& out, ShotFunction shot)
     : host_(host), out_(out), shot_(std::move(shot)) {}
 
+ScriptRunner::~ScriptRunner() = default;
+
+DesktopPlay& ScriptRunner::play() {
+    if (play_) return *play_;
+    if (!ownPlay_) ownPlay_ = std::make_unique<DesktopPlay>(host_, nullptr, false);
+    return *ownPlay_;
+}
+
+void ScriptRunner::sendKey(Uint32 type, SDL_Scancode scancode) {
+    const Uint16 mod = modifierOf(scancode);
+    if (type == SDL_KEYDOWN) mods_ = static_cast<Uint16>(mods_ | mod);
+    if (type == SDL_KEYUP) mods_ = static_cast<Uint16>(mods_ & ~mod);
+    SDL_Event event{};
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = mods_;
+    play().handleEvent(event);
+}
+
+bool ScriptRunner::runKeyCommand(const std::string& cmd, const std::string& name, int n) {
+    if (name.empty()) return fail(n, cmd + ": expects a key name");
+    const std::optional<SDL_Scancode> scancode = scancodeFromName(name);
+    if (!scancode) return fail(n, cmd + ": unknown key \"" + name + "\"");
+    if (cmd != "keyup") sendKey(SDL_KEYDOWN, *scancode);
+    if (cmd == "press") host_.advanceFrame();
+    if (cmd != "keydown") sendKey(SDL_KEYUP, *scancode);
+    return true;
+}
+
 bool ScriptRunner::fail(int line, const std::string& message) {
     error_ = {line, message};
     return false;
@@ -70,9 +123,11 @@ bool ScriptRunner::run(std::istream& script) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!runLine(line, number)) return false;
-        // `quit`, or the game closed itself (the back key's command).
-        if (quit_ || host_.quitRequested()) break;
+        // `quit`, or the game is closing (close, the quit question, a signal).
+        if (quit_ || host_.followQuitSignal() || host_.quitRequested()) break;
     }
+    // A signal can also end the wait for the next line.
+    host_.followQuitSignal();
     return true;
 }
 
@@ -96,6 +151,15 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
         if (!expect(1) || !number(1, s)) return false;
         if (s < 0) return fail(n, "wait: the time cannot be negative");
         host_.advanceSeconds(s);
+    } else if (cmd == "live") {
+        double s = 0;
+        if (!expect(1) || !number(1, s)) return false;
+        if (s < 0) return fail(n, "live: the time cannot be negative");
+        if (live_) {
+            live_(s);
+        } else {
+            host_.advanceSeconds(s);
+        }
     } else if (cmd == "frames") {
         long long count = 0;
         if (!expect(1) || !integer(1, count)) return false;
@@ -124,6 +188,25 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
             return fail(n, "key: expects back, menu or a key code, not \"" + w[1] + "\"");
         }
         host_.keyRelease(static_cast<eng::KeyCode>(code));
+    } else if (cmd == "press" || cmd == "keydown" || cmd == "keyup") {
+        if (!runKeyCommand(cmd, wordsFrom(w, 1), n)) return false;
+    } else if (cmd == "button") {
+        if (!expect(2)) return false;
+        const std::optional<SDL_GameControllerButton> button = controllerButtonFromName(w[1]);
+        if (!button) return fail(n, "button: unknown button \"" + w[1] + "\"");
+        if (w[2] != "down" && w[2] != "up") return fail(n, "button: expects down or up, not \"" + w[2] + "\"");
+        if (!controller_) {
+            controller_ = std::make_unique<VirtualController>([this](const SDL_Event& e) { play().handleEvent(e); });
+        }
+        controller_->setButton(*button, w[2] == "down");
+    } else if (cmd == "hover") {
+        double x = 0, y = 0;
+        if (!expect(2) || !number(1, x) || !number(2, y)) return false;
+        const eng::Vec2 point(static_cast<float>(x), static_cast<float>(y));
+        play().input().hover(&point);
+    } else if (cmd == "close") {
+        if (!expect(0)) return false;
+        host_.quitWithSave();
     } else if (cmd == "background") {
         if (!expect(0)) return false;
         host_.enterBackground();

@@ -4,12 +4,18 @@
 // line (the program then exits with 2).
 #pragma once
 
+#include <SDL.h>
+
 #include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
+class DesktopPlay;
 class GameHost;
+class VirtualController;
 
 struct ScriptError {
     int line;
@@ -21,7 +27,19 @@ public:
     // Writes a PNG of the current frame; false (with a reason) when it cannot.
     using ShotFunction = std::function<bool(const std::string& path, std::string& reason)>;
 
+    // Runs the game in real time for that many seconds, as a window does.
+    using LiveFunction = std::function<void(double seconds)>;
+
     ScriptRunner(GameHost& host, std::ostream& out, ShotFunction shot);
+    ~ScriptRunner();
+
+    // Keys, buttons and hover go through play (the window's own, when a
+    // window shows the script); without one the runner keeps its own.
+    void setDesktopPlay(DesktopPlay* play) { play_ = play; }
+
+    // What `live S` does; without one it advances S seconds of game time,
+    // as `wait S` does.
+    void setLiveFunction(LiveFunction live) { live_ = std::move(live); }
 
     // Runs every line; true when all succeeded (or `quit` was reached).
     bool run(std::istream& script);
@@ -32,10 +50,20 @@ public:
 
 private:
     bool fail(int line, const std::string& message);
+    DesktopPlay& play();
+    // A key event as the window's keyboard makes it, with the modifiers the
+    // script holds down.
+    void sendKey(Uint32 type, SDL_Scancode scancode);
+    bool runKeyCommand(const std::string& cmd, const std::string& name, int line);
 
     GameHost& host_;
     std::ostream& out_;
     ShotFunction shot_;
+    LiveFunction live_;
     ScriptError error_{0, ""};
     bool quit_ = false;
+    DesktopPlay* play_ = nullptr;
+    std::unique_ptr<DesktopPlay> ownPlay_;
+    std::unique_ptr<VirtualController> controller_;
+    Uint16 mods_ = KMOD_NONE;
 };

@@ -7,6 +7,7 @@
 #include "widgets/Chara.h"
 #include "desktop/driver/Json.h"
 #include "desktop/host/GameHost.h"
+#include "desktop/host/QuitQuestion.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -117,6 +118,17 @@ std::string dumpStateJson(GameHost& host) {
         json.key("coins").beginArray();
         for (const auto& entry : game->m_mapCoin) cell(entry.first);
         json.endArray();
+        json.key("preview").beginArray();
+        for (const PreviewCell& mark : game->getPreviewCells()) {
+            json.beginArray().value(mark.pos.x).value(mark.pos.y).value(previewMarkName(mark.mark)).endArray();
+        }
+        json.endArray();
+    }
+    json.key("dialog");
+    if (host.quitQuestion().isOpen()) {
+        json.value("quit");
+    } else {
+        json.null();
     }
     json.endObject();
     return json.str();

@@ -5,12 +5,15 @@
 #include "store/GameApp.h"
 #include "rules/BoardRandom.h"
 #include "desktop/platform/AppPlatformDesktop.h"
+#include "desktop/host/QuitQuestion.h"
+#include "desktop/host/QuitSignals.h"
 #include "desktop/platform/DesktopCommands.h"
 #include "desktop/platform/EnvLanguage.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/ScreenCapture.h"
 #include "platform/AppPlatform.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Random.h"
@@ -25,6 +28,11 @@ namespace {
 int64_t g_pinnedClockSeconds = 0;
 int64_t pinnedClock() { return g_pinnedClockSeconds; }
 
+// Frames advanced by the host, the game's clock for the sound manager of a
+// headless run. One host runs at a time.
+uint64_t g_framesAdvanced = 0;
+uint32_t gameClockMs() { return static_cast<uint32_t>(g_framesAdvanced * 1000 / 60); }
+
 }  // namespace
 
 GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlayer> audio)
@@ -32,8 +40,13 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlaye
     if (!audio_) audio_ = std::make_unique<eng::RecordingAudioPlayer>();
     eng::Director* director = eng::Director::getInstance();
     director->getFileUtils()->setResourceRoot(config_.resourcesDir);
-    eng::createDataFolder(config_.dataDir);
-    userDefaults_ = eng::UserDefaults::open(eng::userDefaultsFilePath(config_.dataDir));
+    if (config_.memoryStore) {
+        // SQLite's in-memory database: the store works as usual and nothing reaches the disk.
+        userDefaults_ = eng::UserDefaults::open(":memory:");
+    } else {
+        eng::createDataFolder(config_.dataDir);
+        userDefaults_ = eng::UserDefaults::open(eng::userDefaultsFilePath(config_.dataDir));
+    }
     if (config_.seeded) reseed(config_.seed);
     eng::setCurrentLanguage(config_.lang.empty() ? desktop::languageFromEnvironment()
                                                  : eng::languageFromLocaleName(config_.lang));
@@ -43,12 +56,17 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlaye
     if (!config_.openLinks) platform_->setUrlOpener("");
     AppPlatform::setBridge(platform_.get());
     commands_ = std::make_unique<DesktopCommands>();
+    quitQuestion_ = std::make_unique<QuitQuestion>([this] { quitWithSave(); });
+    commands_->setExitAdHandler([this] { quitQuestion_->open(); });
     app_ = std::make_unique<GameApp>(*userDefaults_, *audio_);
+    g_framesAdvanced = 0;
+    if (config_.gameClockSounds) app_->m_fnSndClock = gameClockMs;
 }
 
 GameHost::~GameHost() {
     // Scenes reach into the application object while they close, so the
     // engine goes first.
+    quitQuestion_.reset();
     eng::Director::destroyInstance();
     app_.reset();
     AppPlatform::setBridge(nullptr);
@@ -58,13 +76,17 @@ GameHost::~GameHost() {
 void GameHost::launch() { app_->applicationDidFinishLaunching(); }
 
 void GameHost::advanceFrame() {
+    if (followQuitSignal()) return;
+    ++g_framesAdvanced;
     eng::Director::getInstance()->mainLoop(static_cast<float>(kFrameSeconds));
     eng::processScreenCaptures();
+    quitQuestion_->followRunningScene();
     if (frameListener_) frameListener_();
 }
 
 void GameHost::advanceFrames(int count) {
-    for (int i = 0; i < count; ++i) advanceFrame();
+    // A game that is closing plays no more frames.
+    for (int i = 0; i < count && !quitRequested(); ++i) advanceFrame();
 }
 
 void GameHost::advanceSeconds(double seconds) {
@@ -109,8 +131,32 @@ void GameHost::reseed(unsigned seed) {
     setRandomClock(&pinnedClock);
 }
 
+uint32_t GameHost::gameMilliseconds() const { return gameClockMs(); }
+
 std::string GameHost::language() const {
     return eng::getCurrentLanguage() == eng::LanguageType::Japanese ? "ja" : "en";
 }
 
 bool GameHost::quitRequested() const { return commands_->quitRequested(); }
+
+bool GameHost::followQuitSignal() {
+    if (!quitSignalled()) return false;
+    if (!quitRequested()) {
+        eng::debugLog("[QUIT] signal");
+        quitWithSave();
+    }
+    return true;
+}
+
+void GameHost::quitWithSave() {
+    if (quitRequested()) return;
+    const SavList* slot = app_->m_curSav;
+    if (slot && !slot->ID.empty()) {
+        if (app_->m_dtSav.save()) {
+            eng::debugLog("[QUIT] saved %s", slot->ID.c_str());
+        } else {
+            eng::debugLog("%s: %d: the save of %s failed; quitting anyway", __func__, __LINE__, slot->ID.c_str());
+        }
+    }
+    commands_->requestQuit();
+}

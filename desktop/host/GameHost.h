@@ -5,6 +5,7 @@
 // end-to-end tests drive the same code. Nothing here needs a display.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 class AppPlatformDesktop;
 class DesktopCommands;
 class GameApp;
+class QuitQuestion;
 
 struct GameHostConfig {
     std::string resourcesDir;  // the Resources folder
@@ -26,6 +28,11 @@ struct GameHostConfig {
     bool seeded = false;       // seed every random source with `seed`
     unsigned seed = 0;
     bool openLinks = false;    // store pages open in the browser (off for scripted runs)
+    bool memoryStore = false;  // keep settings and slots in memory only: nothing is saved
+    // The sound manager's repeat guard reads the game's own clock (the frames
+    // advanced) instead of the wall clock, so that a headless run asks for
+    // the same sounds on every machine.
+    bool gameClockSounds = false;
 };
 
 class GameHost {
@@ -58,6 +65,9 @@ public:
     void enterBackground();
     void enterForeground();
 
+    // Milliseconds of game time: the frames advanced since the host began.
+    uint32_t gameMilliseconds() const;
+
     void setDate(const std::string& date);
     void reseed(unsigned seed);
 
@@ -67,8 +77,18 @@ public:
     const GameHostConfig& config() const { return config_; }
     // The language the game sees: "ja" or "en".
     std::string language() const;
-    // The game asked to close (the back key's "ExitAd" command).
+    // The game is closing (the quit question's QUIT, the close button, a
+    // quit signal or the driver's close).
     bool quitRequested() const;
+    // What every way of quitting does: the current slot's store is saved as it
+    // stands, without a commit (the slot list and the clear counts stay as
+    // they are, the coins of a stage in progress are kept), then the game is
+    // asked to close. A failed save is logged and the game closes anyway.
+    void quitWithSave();
+    // Quits with a save once SIGINT or SIGTERM has arrived; true when quitting.
+    bool followQuitSignal();
+    // The quit question the back key raises on the desktop.
+    QuitQuestion& quitQuestion() { return *quitQuestion_; }
     AppPlatformDesktop& platform() { return *platform_; }
 
 private:
@@ -77,6 +97,7 @@ private:
     std::unique_ptr<eng::AudioPlayer> audio_;
     std::unique_ptr<AppPlatformDesktop> platform_;
     std::unique_ptr<DesktopCommands> commands_;
+    std::unique_ptr<QuitQuestion> quitQuestion_;
     std::unique_ptr<GameApp> app_;
     std::function<void()> frameListener_;
 };

@@ -40,6 +40,7 @@ public:
     void showAdIcon() override;
     void hideAdIcon() override;
     void showAdInterstitial() override;
+    bool hasKeyboard() const override { return true; }
 
 private:
     // Keeps the capture as the data folder's screenshot; its path or "" when

@@ -14,11 +14,26 @@ void DesktopCommands::handleMessageBox(const std::string& message, const std::st
         eng::debugLog("[MessageBox] %s: %s", title.c_str(), message.c_str());
         return;
     }
+    if (message == "Quit") {
+        // The game itself is done (a made stage's result buttons): no question.
+        eng::debugLog("[COMMAND] Quit: closing the game");
+        requestQuit();
+        return;
+    }
     if (message != "ExitAd") {
         eng::debugLog("[COMMAND] %s: not a command of this program", message.c_str());
         return;
     }
+    if (m_fnOnExitAd) {
+        eng::debugLog("[COMMAND] ExitAd: asking before quitting");
+        m_fnOnExitAd();
+        return;
+    }
     eng::debugLog("[COMMAND] ExitAd: closing the game");
+    requestQuit();
+}
+
+void DesktopCommands::requestQuit() {
     // Nested back-key layers send the command more than once per key.
     if (m_bQuit) return;
     m_bQuit = true;

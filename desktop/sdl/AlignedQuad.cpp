@@ -23,6 +23,14 @@ bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b, bool textured) {
            uvMatch && sameColor(a.color, b.color);
 }
 
+// The two triangles (a, b, c) and (c, b, d) share the diagonal b-c and
+// one colour.
+bool isOneColourQuad(const SDL_Vertex* six, bool textured) {
+    const SDL_Vertex& a = six[0];
+    if (!sameVertex(six[3], six[2], textured) || !sameVertex(six[4], six[1], textured)) return false;
+    return sameColor(a.color, six[1].color) && sameColor(a.color, six[2].color) && sameColor(a.color, six[5].color);
+}
+
 }  // namespace
 
 bool findAlignedQuad(const SDL_Vertex* six, bool textured, AlignedQuad& quad) {
@@ -30,8 +38,7 @@ bool findAlignedQuad(const SDL_Vertex* six, bool textured, AlignedQuad& quad) {
     const SDL_Vertex& b = six[1];
     const SDL_Vertex& c = six[2];
     const SDL_Vertex& d = six[5];
-    if (!sameVertex(six[3], c, textured) || !sameVertex(six[4], b, textured)) return false;
-    if (!sameColor(a.color, b.color) || !sameColor(a.color, c.color) || !sameColor(a.color, d.color)) return false;
+    if (!isOneColourQuad(six, textured)) return false;
 
     // a-b and a-c are the two sides from corner a; d is the far corner.
     const float abx = b.position.x - a.position.x, aby = b.position.y - a.position.y;
@@ -88,6 +95,61 @@ bool findAlignedQuad(const SDL_Vertex* six, bool textured, AlignedQuad& quad) {
         quad.flipU = (yu / yLen) < 0;
         quad.flipV = (xv / xLen) < 0;
     }
+    return true;
+}
+
+bool findTurnedQuad(const SDL_Vertex* six, TurnedQuad& quad) {
+    if (!isOneColourQuad(six, true)) return false;
+    const SDL_Vertex& a = six[0];
+    const SDL_Vertex& b = six[1];
+    const SDL_Vertex& c = six[2];
+    const SDL_Vertex& d = six[5];
+    const float abx = b.position.x - a.position.x, aby = b.position.y - a.position.y;
+    const float acx = c.position.x - a.position.x, acy = c.position.y - a.position.y;
+    const float abu = b.tex_coord.x - a.tex_coord.x, abv = b.tex_coord.y - a.tex_coord.y;
+    const float acu = c.tex_coord.x - a.tex_coord.x, acv = c.tex_coord.y - a.tex_coord.y;
+    if (!same(d.position.x, a.position.x + abx + acx, kPixelSlack) ||
+        !same(d.position.y, a.position.y + aby + acy, kPixelSlack) ||
+        !same(d.tex_coord.x, a.tex_coord.x + abu + acu, kUvSlack) ||
+        !same(d.tex_coord.y, a.tex_coord.y + abv + acv, kUvSlack)) {
+        return false;
+    }
+    const float abLen = std::hypot(abx, aby);
+    const float acLen = std::hypot(acx, acy);
+    if (abLen < kPixelSlack || acLen < kPixelSlack) return false;
+    // A rectangle: the two sides from a meet at a right angle.
+    if (std::fabs(abx * acx + aby * acy) > 1e-3f * abLen * acLen) return false;
+
+    // Which side the texture's u runs along, and which its v.
+    float ux, uy, uLen, du, vx, vy, vLen, dv;
+    if (same(abv, 0, kUvSlack) && same(acu, 0, kUvSlack)) {
+        ux = abx, uy = aby, uLen = abLen, du = abu;
+        vx = acx, vy = acy, vLen = acLen, dv = acv;
+    } else if (same(abu, 0, kUvSlack) && same(acv, 0, kUvSlack)) {
+        ux = acx, uy = acy, uLen = acLen, du = acu;
+        vx = abx, vy = aby, vLen = abLen, dv = abv;
+    } else {
+        return false;
+    }
+    if (same(du, 0, kUvSlack) || same(dv, 0, kUvSlack)) return false;
+    // Screen directions in which u and v grow.
+    if (du < 0) ux = -ux, uy = -uy;
+    if (dv < 0) vx = -vx, vy = -vy;
+    // Turned by the angle of u's direction, v runs along (-sin, cos) on
+    // screen, or the other way when mirrored.
+    const double radians = std::atan2(static_cast<double>(uy), static_cast<double>(ux));
+    const double cross = static_cast<double>(ux) * vy - static_cast<double>(uy) * vx;
+    quad.degrees = radians * 180.0 / 3.14159265358979323846;
+    quad.flipV = cross < 0;
+
+    const float cx = (a.position.x + d.position.x) / 2.0f;
+    const float cy = (a.position.y + d.position.y) / 2.0f;
+    quad.dst = SDL_FRect{cx - uLen / 2.0f, cy - vLen / 2.0f, uLen, vLen};
+    quad.u0 = std::min({a.tex_coord.x, b.tex_coord.x, c.tex_coord.x});
+    quad.u1 = std::max({a.tex_coord.x, b.tex_coord.x, c.tex_coord.x});
+    quad.v0 = std::min({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y});
+    quad.v1 = std::max({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y});
+    quad.color = a.color;
     return true;
 }
 

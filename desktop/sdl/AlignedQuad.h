@@ -27,4 +27,20 @@ struct AlignedQuad {
 // range. Untextured quads ignore their texture coordinates.
 bool findAlignedQuad(const SDL_Vertex* six, bool textured, AlignedQuad& quad);
 
+// A textured rectangle turned by any angle, as SDL_RenderCopyEx takes it: the
+// texture range drawn into dst (the rectangle before turning, about its
+// centre), turned clockwise on screen by `degrees`, mirrored top to bottom
+// first when flipV (a left-right mirror is a half turn of that).
+struct TurnedQuad {
+    SDL_FRect dst;
+    double degrees;
+    bool flipV;
+    float u0, v0, u1, v1;
+    SDL_Color color;
+};
+
+// True when six vertices (laid out as for findAlignedQuad) form a rectangle
+// of one colour, turned by any angle, whose texture runs along its sides.
+bool findTurnedQuad(const SDL_Vertex* six, TurnedQuad& quad);
+
 }  // namespace desktop

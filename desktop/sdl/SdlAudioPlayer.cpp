@@ -66,10 +66,24 @@ Mix_Chunk* SdlAudioPlayer::effectFor(const std::string& name) {
     auto it = effects_.find(name);
     if (it != effects_.end()) return it->second;
     const std::string path = pathFor(name);
-    Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-    if (!path.empty() && !chunk) eng::debugLog("audio: cannot load \"%s\": %s", path.c_str(), Mix_GetError());
+    Mix_Chunk* chunk = path.empty() ? nullptr : decodeEffect(path);
     effects_[name] = chunk;
     return chunk;
+}
+
+Mix_Chunk* SdlAudioPlayer::decodeEffect(const std::string& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) eng::debugLog("audio: cannot load \"%s\": %s", path.c_str(), Mix_GetError());
+    return chunk;
+}
+
+void SdlAudioPlayer::adoptEffect(const std::string& name, Mix_Chunk* chunk) {
+    auto it = effects_.find(name);
+    if (it != effects_.end()) {
+        if (chunk) Mix_FreeChunk(chunk);  // it has one already
+        return;
+    }
+    effects_[name] = chunk;
 }
 
 Mix_Music* SdlAudioPlayer::musicFor(const std::string& name) {
@@ -176,7 +190,7 @@ std::unique_ptr<eng::AudioPlayer> silentAudio(const char* reason) {
 
 }  // namespace
 
-std::unique_ptr<eng::AudioPlayer> createDesktopAudio() {
+std::unique_ptr<eng::AudioPlayer> createDesktopAudio(const eng::FileUtils* files) {
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     if (driver && std::strcmp(driver, "dummy") == 0) return silentAudio("SDL_AUDIODRIVER is dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silentAudio(SDL_GetError());
@@ -187,7 +201,7 @@ std::unique_ptr<eng::AudioPlayer> createDesktopAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return silent;
     }
-    return std::make_unique<SdlAudioPlayer>(nullptr, true);
+    return std::make_unique<SdlAudioPlayer>(files, true);
 }
 
 }  // namespace desktop

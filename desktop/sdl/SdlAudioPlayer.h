@@ -62,6 +62,15 @@ public:
     // channel went to a later effect.
     int getChannelOf(unsigned id) const;
 
+    // Effects decoded elsewhere (on a loading thread): whether a name has its
+    // sound already (or is known to have none), and handing one over (null:
+    // the name has no sound). The player frees adopted sounds.
+    bool hasEffect(const std::string& name) const { return effects_.count(name) != 0; }
+    void adoptEffect(const std::string& name, Mix_Chunk* chunk);
+    // Decodes an Ogg file for the open mixer; null, with one log line, when it
+    // cannot. Safe on any thread while the mixer is open.
+    static Mix_Chunk* decodeEffect(const std::string& path);
+
 private:
     struct ChannelUse {
         unsigned id = 0;  // 0: free
@@ -92,7 +101,8 @@ private:
 // there is no device (SDL_AUDIODRIVER=dummy, no sound server, the mixer
 // cannot open), the engine's recording player so the game runs on silently
 // (one log line says so). Sounds are resolved through the director's file
-// utilities. Closes the device again when the player is destroyed.
-std::unique_ptr<eng::AudioPlayer> createDesktopAudio();
+// utilities, or through files when given (which must outlive the player).
+// Closes the device again when the player is destroyed.
+std::unique_ptr<eng::AudioPlayer> createDesktopAudio(const eng::FileUtils* files = nullptr);
 
 }  // namespace desktop

@@ -7,7 +7,19 @@
 namespace desktop {
 
 eng::KeyCode engineKeyFor(const SDL_Keysym& key) {
-    if (key.scancode == SDL_SCANCODE_AC_BACK) return eng::KeyCode::Back;
+    // By position first: a key made up by the driver has no key symbol.
+    switch (key.scancode) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_BACKSPACE:
+        case SDL_SCANCODE_AC_BACK:
+            return eng::KeyCode::Back;
+        case SDL_SCANCODE_MENU:
+        case SDL_SCANCODE_APPLICATION:
+        case SDL_SCANCODE_F1:
+            return eng::KeyCode::Menu;
+        default:
+            break;
+    }
     switch (key.sym) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
@@ -22,20 +34,27 @@ eng::KeyCode engineKeyFor(const SDL_Keysym& key) {
     }
 }
 
-namespace {
-
 bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
     if (key.repeat) return false;
-    if (key.keysym.sym == SDLK_F11) return true;
-    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    if (key.keysym.scancode == SDL_SCANCODE_F11 || key.keysym.sym == SDLK_F11) return true;
+    const bool enter = key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER ||
+                       key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
     return enter && (key.keysym.mod & KMOD_ALT) != 0;
 }
 
-}  // namespace
-
 SdlInputTranslator::SdlInputTranslator(int windowWidth, int windowHeight) : mapping_(windowWidth, windowHeight) {}
 
-void SdlInputTranslator::setWindowSize(int width, int height) { mapping_ = ShowAllMapping(width, height); }
+void SdlInputTranslator::setWindowSize(int width, int height) {
+    mapping_ = ShowAllMapping(width, height);
+    outputPerWindowX_ = 1.0f;
+    outputPerWindowY_ = 1.0f;
+}
+
+void SdlInputTranslator::followOutput(const ShowAllMapping& output, int windowWidth, int windowHeight) {
+    mapping_ = output;
+    outputPerWindowX_ = windowWidth > 0 ? static_cast<float>(output.getFrameWidth()) / windowWidth : 1.0f;
+    outputPerWindowY_ = windowHeight > 0 ? static_cast<float>(output.getFrameHeight()) / windowHeight : 1.0f;
+}
 
 InputAction SdlInputTranslator::handleEvent(const SDL_Event& event, eng::EventDispatcher& dispatcher) {
     switch (event.type) {
@@ -47,6 +66,7 @@ InputAction SdlInputTranslator::handleEvent(const SDL_Event& event, eng::EventDi
                 return InputAction::Resized;
             }
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelAllTouches(dispatcher);
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE && hoverListener_) hoverListener_(nullptr);
             return InputAction::None;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -76,8 +96,9 @@ void SdlInputTranslator::handleMouseButton(const SDL_MouseButtonEvent& button, b
                                            eng::EventDispatcher& dispatcher) {
     // SDL repeats touch-screen fingers as mouse events; the fingers count already.
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
-    const eng::Vec2 pixel(static_cast<float>(button.x), static_cast<float>(button.y));
+    const eng::Vec2 pixel = toOutput(static_cast<float>(button.x), static_cast<float>(button.y));
     const eng::Vec2 point = mapping_.pixelToDesign(pixel);
+    if (down && hoverListener_) hoverListener_(nullptr);
     if (down) {
         if (mouseDown_ || !mapping_.isInViewport(pixel)) return;
         mouseDown_ = true;
@@ -86,13 +107,22 @@ void SdlInputTranslator::handleMouseButton(const SDL_MouseButtonEvent& button, b
     } else if (mouseDown_) {
         mouseDown_ = false;
         dispatcher.dispatchTouchEnded(kMouseTouchId, point);
+        // Let go where it is, the mouse rests there again.
+        if (hoverListener_) hoverListener_(mapping_.isInViewport(pixel) ? &point : nullptr);
     }
 }
 
 void SdlInputTranslator::handleMouseMotion(const SDL_MouseMotionEvent& motion, eng::EventDispatcher& dispatcher) {
-    if (motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-    const eng::Vec2 point =
-        mapping_.pixelToDesign(eng::Vec2(static_cast<float>(motion.x), static_cast<float>(motion.y)));
+    if (motion.which == SDL_TOUCH_MOUSEID) return;
+    const eng::Vec2 pixel = toOutput(static_cast<float>(motion.x), static_cast<float>(motion.y));
+    const eng::Vec2 point = mapping_.pixelToDesign(pixel);
+    if (!mouseDown_) {
+        // Resting: only a free mouse hovers (no button at all held).
+        if (!hoverListener_) return;
+        const bool bFree = motion.state == 0 && mapping_.isInViewport(pixel);
+        hoverListener_(bFree ? &point : nullptr);
+        return;
+    }
     if (point == mouseLast_) return;
     mouseLast_ = point;
     dispatcher.dispatchTouchMoved(kMouseTouchId, point);

@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -39,6 +40,8 @@ enum class InputAction {
 
 // The engine key a released SDL key stands for (KeyCode::None if none).
 eng::KeyCode engineKeyFor(const SDL_Keysym& key);
+// F11 or Alt+Enter pressed (not a repeat): the full-screen toggle.
+bool isFullscreenToggle(const SDL_KeyboardEvent& key);
 
 class SdlInputTranslator {
 public:
@@ -50,7 +53,14 @@ public:
     explicit SdlInputTranslator(int windowWidth = 640, int windowHeight = 960);
 
     void setWindowSize(int width, int height);
+    // Follows the mapping the renderer draws with (in output pixels) for a
+    // window of the given size in window coordinates; on high-density
+    // screens the two differ.
+    void followOutput(const ShowAllMapping& output, int windowWidth, int windowHeight);
     const ShowAllMapping& getMapping() const { return mapping_; }
+    // Called when the mouse rests on a design point with no button pressed,
+    // and with nullptr when it leaves the picture or a button goes down.
+    void setHoverListener(std::function<void(const eng::Vec2*)> listener) { hoverListener_ = std::move(listener); }
 
     InputAction handleEvent(const SDL_Event& event, eng::EventDispatcher& dispatcher);
     // Ends every touch in progress as cancelled.
@@ -69,7 +79,13 @@ private:
     void handleFinger(const SDL_TouchFingerEvent& finger, eng::EventDispatcher& dispatcher);
     int freeFingerTouchId() const;
 
+    // Window coordinates to output pixels.
+    eng::Vec2 toOutput(float x, float y) const { return {x * outputPerWindowX_, y * outputPerWindowY_}; }
+
     ShowAllMapping mapping_;
+    float outputPerWindowX_ = 1.0f;
+    float outputPerWindowY_ = 1.0f;
+    std::function<void(const eng::Vec2*)> hoverListener_;
     bool mouseDown_ = false;
     eng::Vec2 mouseLast_;
     std::map<FingerKey, ActiveTouch> fingers_;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "desktop/sdl/AlignedQuad.h"
+#include "desktop/sdl/ExactBlend.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 
@@ -18,9 +20,35 @@ namespace desktop {
 // set of them, so whichever of the two goes first frees them exactly once.
 struct SdlRenderer::Life {
     std::unordered_set<SDL_Texture*> textures;
+    // Offscreen only: the decoded pixels of each texture, for see-through
+    // copies drawn with exact arithmetic (ExactBlend.h).
+    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels;
+    // Textures freed so far: a kept frame's calls may name a freed texture
+    // whose address a new one takes, so a frame after a release is whole.
+    uint64_t releases = 0;
+
+    void forget(SDL_Texture* texture) {
+        textures.erase(texture);
+        ++releases;
+        const auto it = pixels.find(texture);
+        if (it == pixels.end()) return;
+        SDL_FreeSurface(it->second);
+        pixels.erase(it);
+    }
 };
 
 namespace {
+
+// Makes every pixel of colour rgb (0xRRGGBB) fully transparent, in an RGBA32 surface.
+void clearColorKey(SDL_Surface* rgba, int32_t rgb) {
+    const uint8_t r = static_cast<uint8_t>(rgb >> 16), g = static_cast<uint8_t>(rgb >> 8), b = static_cast<uint8_t>(rgb);
+    for (int y = 0; y < rgba->h; ++y) {
+        uint8_t* p = static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, p += 4) {
+            if (p[0] == r && p[1] == g && p[2] == b) p[0] = p[1] = p[2] = p[3] = 0;
+        }
+    }
+}
 
 // The backend data of an engine texture: its SDL_Texture in each renderer
 // that drew it. Renderers are told apart by their Life, whose control block
@@ -39,7 +67,7 @@ void releaseHandles(void* data) {
     for (const TextureHandles::Entry& entry : handles->entries) {
         // A renderer that is gone has freed its textures already.
         if (std::shared_ptr<SdlRenderer::Life> owner = entry.owner.lock()) {
-            owner->textures.erase(entry.texture);
+            owner->forget(entry.texture);
             SDL_DestroyTexture(entry.texture);
         }
     }
@@ -86,11 +114,24 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface)
     mapping_ = ShowAllMapping(w, h);
     pending_.reserve(6 * 512);
     SDL_RendererInfo info;
-    exactQuads_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
+    exactQuads_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    cachingFrames_ = !surface_ && !exactQuads_ && known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    if (cachingFrames_) SDL_AddEventWatch(&SdlRenderer::watchResets, this);
+}
+
+int SDLCALL SdlRenderer::watchResets(void* self, SDL_Event* event) {
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        static_cast<SdlRenderer*>(self)->cacheLost_ = true;
+    }
+    return 0;
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (cachingFrames_) SDL_DelEventWatch(&SdlRenderer::watchResets, this);
+    if (frameCache_) SDL_DestroyTexture(frameCache_);
     for (SDL_Texture* texture : life_->textures) SDL_DestroyTexture(texture);
+    for (const auto& entry : life_->pixels) SDL_FreeSurface(entry.second);
     life_.reset();
     if (surface_) {
         SDL_DestroyRenderer(sdl_);
@@ -98,13 +139,30 @@ SdlRenderer::~SdlRenderer() {
     }
 }
 
-void SdlRenderer::beginFrame() {
-    pending_.clear();
-    drawCalls_ = 0;
+bool SdlRenderer::followOutputSize() {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
-    if (w != mapping_.getFrameWidth() || h != mapping_.getFrameHeight()) mapping_ = ShowAllMapping(w, h);
+    const ShowAllMapping mapping = integerScale_ ? ShowAllMapping::wholeNumberScale(w, h) : ShowAllMapping(w, h);
+    if (mapping == mapping_) return false;
+    mapping_ = mapping;
+    mappingMoved_ = true;
+    return true;
+}
+
+void SdlRenderer::setIntegerScale(bool on) {
+    integerScale_ = on;
+    followOutputSize();
+}
+
+void SdlRenderer::beginFrame() {
+    pending_.clear();
+    drawCalls_ = 0;
+    followOutputSize();
+    if (cachingFrames_) {
+        drawing_.clear();  // the kept picture is cleared where it is redrawn
+        return;
+    }
 
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -131,8 +189,13 @@ SDL_Texture* SdlRenderer::textureFor(eng::Texture& texture) {
     SDL_Surface* loaded = IMG_Load(texture.getPath().c_str());
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
+    if (rgba && texture.getColorKey() >= 0) clearColorKey(rgba, texture.getColorKey());
     SDL_Texture* made = rgba ? SDL_CreateTextureFromSurface(sdl_, rgba) : nullptr;
-    if (rgba) SDL_FreeSurface(rgba);
+    if (made && surface_) {
+        life_->pixels[made] = rgba;
+    } else if (rgba) {
+        SDL_FreeSurface(rgba);
+    }
     if (!made) {
         eng::debugLog("renderer: cannot decode image \"%s\": %s", texture.getPath().c_str(), SDL_GetError());
         texture.markUndecodable();
@@ -201,14 +264,26 @@ void SdlRenderer::drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture,
         // Map one quad, then decide how to draw it.
         appendTriangles(sdlTexture, aliased, vertices + i, 6);
         SDL_Vertex* six = pending_.data() + pending_.size() - 6;
+        // The texture's pixels from u0, v0 to u1, v1.
+        auto sourceRect = [tw, th](float u0, float v0, float u1, float v1) {
+            const int sx = static_cast<int>(std::lround(u0 * tw));
+            const int sy = static_cast<int>(std::lround(v0 * th));
+            return SDL_Rect{sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx,
+                            static_cast<int>(std::lround(v1 * th)) - sy};
+        };
         AlignedQuad quad;
-        if (!findAlignedQuad(six, sdlTexture != nullptr, quad)) continue;
+        if (!findAlignedQuad(six, sdlTexture != nullptr, quad)) {
+            TurnedQuad turned;
+            if (!sdlTexture || !findTurnedQuad(six, turned)) continue;
+            const SDL_Rect src = sourceRect(turned.u0, turned.v0, turned.u1, turned.v1);
+            if (src.w <= 0 || src.h <= 0) continue;  // a sliver: triangles do better
+            pending_.resize(pending_.size() - 6);
+            if (turned.color.a != 0) drawTurnedQuad(sdlTexture, aliased, src, turned);
+            continue;
+        }
         SDL_Rect src{0, 0, 0, 0};
         if (sdlTexture) {
-            const int sx = static_cast<int>(std::lround(quad.u0 * tw));
-            const int sy = static_cast<int>(std::lround(quad.v0 * th));
-            src = SDL_Rect{sx, sy, static_cast<int>(std::lround(quad.u1 * tw)) - sx,
-                           static_cast<int>(std::lround(quad.v1 * th)) - sy};
+            src = sourceRect(quad.u0, quad.v0, quad.u1, quad.v1);
             if (src.w <= 0 || src.h <= 0) continue;  // a sliver: triangles do better
         }
         pending_.resize(pending_.size() - 6);
@@ -218,6 +293,15 @@ void SdlRenderer::drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture,
         if (!sdlTexture) {
             SDL_SetRenderDrawColor(sdl_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
             SDL_RenderFillRect(sdl_, &quad.dst);
+            continue;
+        }
+        const auto exact = life_->pixels.find(sdlTexture);
+        const bool samePixels = src.w == quad.dst.w && src.h == quad.dst.h;
+        if (quad.color.a < 255 && !quad.transposed && exact != life_->pixels.end() && (aliased || samePixels)) {
+            SDL_RenderFlush(sdl_);  // the pixels below must be drawn before they are blended with
+            const PixelRect& view = mapping_.getViewport();
+            blendCopyExact(*exact->second, src, *surface_, quad.dst, SDL_Rect{view.x, view.y, view.w, view.h},
+                           quad.color, quad.flipU, quad.flipV);
             continue;
         }
         applyScaleMode(sdlTexture, aliased);
@@ -242,6 +326,19 @@ void SdlRenderer::drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture,
     if (i < count) appendTriangles(sdlTexture, aliased, vertices + i, count - i);
 }
 
+void SdlRenderer::drawTurnedQuad(SDL_Texture* sdlTexture, bool aliased, const SDL_Rect& src,
+                                 const TurnedQuad& quad) {
+    flush();  // the triangles batched so far stay under this one
+    ++drawCalls_;
+    applyScaleMode(sdlTexture, aliased);
+    SDL_SetTextureColorMod(sdlTexture, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, quad.color.a);
+    SDL_RenderCopyExF(sdl_, sdlTexture, &src, &quad.dst, quad.degrees, nullptr,
+                      quad.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+}
+
 void SdlRenderer::applyScaleMode(SDL_Texture* texture, bool aliased) {
     // Checked at every draw, since a texture can switch between pixel art
     // and smooth. SDL applies the mode when its queued draws run, so the
@@ -255,6 +352,12 @@ void SdlRenderer::applyScaleMode(SDL_Texture* texture, bool aliased) {
 
 void SdlRenderer::flush() {
     if (pending_.empty()) return;
+    if (cachingFrames_) {
+        drawing_.add(pendingTexture_, pendingTextured_ && pendingAliased_, pending_.data(), pending_.size());
+        ++drawCalls_;
+        pending_.clear();
+        return;
+    }
     if (pendingTextured_) applyScaleMode(pendingTexture_, pendingAliased_);
     SDL_RenderGeometry(sdl_, pendingTexture_, pending_.data(), static_cast<int>(pending_.size()), nullptr, 0);
     ++drawCalls_;
@@ -263,8 +366,72 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::endFrame() {
     flush();
+    if (cachingFrames_) composeCachedFrame();
     // The software renderer queues commands; the picture must be complete now.
     SDL_RenderFlush(sdl_);
+}
+
+bool SdlRenderer::ensureFrameCache(int width, int height) {
+    if (frameCache_ && width == cacheWidth_ && height == cacheHeight_) return true;
+    if (frameCache_) SDL_DestroyTexture(frameCache_);
+    frameCache_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    cacheWidth_ = width;
+    cacheHeight_ = height;
+    cacheLost_ = true;
+    if (!frameCache_) return false;
+    SDL_SetTextureBlendMode(frameCache_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frameCache_, SDL_ScaleModeNearest);
+    return true;
+}
+
+void SdlRenderer::composeCachedFrame() {
+    const int w = mapping_.getFrameWidth();
+    const int h = mapping_.getFrameHeight();
+    // The first frame goes straight into the window, which then shows it
+    // without waiting for the kept picture; the next frame draws that whole.
+    const bool cached = framesComposed_++ > 0 && ensureFrameCache(w, h);
+    FrameDamage damage;
+    // A moved or rescaled picture leaves old pixels outside the new viewport.
+    damage.whole = !cached || cacheLost_ || mappingMoved_ || seenReleases_ != life_->releases;
+    if (!damage.whole) damage = findDamage(drawn_, drawing_);
+    seenReleases_ = life_->releases;
+    mappingMoved_ = false;
+
+    // Without a kept picture (the first frame, or the texture could not be
+    // made) the frame is drawn straight into the window, whole.
+    const bool redraw = damage.whole || !cached || !damage.isEmpty();
+    if (cached && redraw) SDL_SetRenderTarget(sdl_, frameCache_);
+    if (damage.whole || !cached) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderClear(sdl_);
+        damage.rect = SDL_Rect{0, 0, w, h};
+    }
+    const PixelRect& v = mapping_.getViewport();
+    const SDL_Rect viewport{v.x, v.y, v.w, v.h};
+    SDL_Rect clip;
+    if (redraw && !mapping_.isEmpty() && SDL_IntersectRect(&damage.rect, &viewport, &clip)) {
+        SDL_RenderSetClipRect(sdl_, &clip);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl_, &clip);
+        // Untextured triangles blend with the draw blend mode.
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        const std::vector<SDL_Vertex>& vertices = drawing_.vertices();
+        for (const FrameRecord::Batch& batch : drawing_.batches()) {
+            if (batch.texture) applyScaleMode(batch.texture, batch.aliased);
+            SDL_RenderGeometry(sdl_, batch.texture, vertices.data() + batch.first, static_cast<int>(batch.count),
+                               nullptr, 0);
+        }
+    }
+    if (cached) {
+        if (redraw) SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_RenderCopy(sdl_, frameCache_, nullptr, nullptr);
+        cacheLost_ = false;
+    }
+    std::swap(drawn_, drawing_);
 }
 
 void SdlRenderer::present() {

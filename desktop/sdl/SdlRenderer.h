@@ -9,10 +9,19 @@
 // software renderer, needs no display and no SDL initialisation, and serves
 // screenshots and pixel tests.
 //
+// A window renderer that can draw into textures keeps the last picture in
+// one: each frame's calls are recorded, and only the part of the picture
+// where they differ from the last frame's is drawn again, then the whole
+// picture is copied to the window (see FrameDamage.h). A frame that changes
+// only the hero's pose redraws the hero alone.
+//
 // On a software renderer, quads that stand upright on screen (sprites, tiles,
 // glyphs, layers, also flipped or quarter-turned) are drawn as exact
 // rectangle copies and fills instead: SDL's software triangles sample
-// textures loosely and slowly. Everything else goes through triangles.
+// textures loosely and slowly. Textured rectangles turned by other angles
+// go through SDL's rotated copy, which is much faster than its triangles.
+// Everything else (turned colour fills, skewed shapes) goes through
+// triangles.
 //
 // Textures: each engine texture is decoded with SDL2_image the first time a
 // renderer draws it. The texture's backend data holds one SDL_Texture per
@@ -27,6 +36,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/sdl/AlignedQuad.h"
+#include "desktop/sdl/FrameDamage.h"
 #include "desktop/sdl/ShowAllMapping.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Renderer.h"
@@ -60,6 +71,12 @@ public:
     const ShowAllMapping& getMapping() const { return mapping_; }
     // Where the design area lies in the output, in output pixels.
     PixelRect getLetterbox() const { return mapping_.getViewport(); }
+    // Reads the output size now and lays the mapping out for it (every
+    // beginFrame() does this too); true when the mapping changed.
+    bool followOutputSize();
+    // The largest whole-number scale that fits instead of the plain fit.
+    void setIntegerScale(bool on);
+    bool isIntegerScale() const { return integerScale_; }
 
     // Writes the drawn frame: a PNG, or a JPEG when the name ends in ".jpg"
     // or ".jpeg". Offscreen, the whole picture; in a window, the design area
@@ -87,6 +104,12 @@ private:
     // batches the rest; software renderers only.
     void drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture, const eng::Vertex* vertices, size_t count);
     void appendTriangles(SDL_Texture* sdlTexture, bool aliased, const eng::Vertex* vertices, size_t count);
+    // One turned sprite as SDL's rotated copy of src.
+    void drawTurnedQuad(SDL_Texture* sdlTexture, bool aliased, const SDL_Rect& src, const TurnedQuad& quad);
+    // The kept picture: redraws what changed into it and copies it out.
+    void composeCachedFrame();
+    bool ensureFrameCache(int width, int height);
+    static int SDLCALL watchResets(void* self, SDL_Event* event);
     // Output pixels of the design area, read back from the renderer.
     SDL_Surface* readFrame() const;
     bool writeImage(const std::string& path, bool jpeg) const;
@@ -102,6 +125,19 @@ private:
     bool pendingAliased_ = false;
     size_t drawCalls_ = 0;
     bool exactQuads_ = false;
+    bool integerScale_ = false;
+
+    // The kept picture (window renderers that support target textures).
+    bool cachingFrames_ = false;
+    SDL_Texture* frameCache_ = nullptr;
+    int cacheWidth_ = 0;
+    int cacheHeight_ = 0;
+    bool cacheLost_ = true;  // nothing kept yet, or the device lost it
+    bool mappingMoved_ = false;  // the picture moved or was rescaled since the last frame
+    uint64_t seenReleases_ = 0;
+    uint64_t framesComposed_ = 0;
+    FrameRecord drawn_;    // the calls of the kept picture
+    FrameRecord drawing_;  // the calls of the frame being drawn
 };
 
 // A screen capturer (for eng::setScreenCapturer) that saves this renderer's

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/sdl/WindowManagerCheck.h"
 #include "engine/base/Log.h"
 
 namespace desktop {
@@ -31,8 +32,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, bool fullsc
     int width = 0;
     int height = 0;
     firstWindowSize(width, height);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
@@ -48,7 +48,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, bool fullsc
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, sdlRenderer));
+    std::unique_ptr<SdlWindow> opened(new SdlWindow(window, sdlRenderer));
+    // Full screen the same way F11 does it, with or without a window manager.
+    if (fullscreen) opened->setFullscreen(true);
+    return opened;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer)
@@ -68,12 +71,40 @@ void SdlWindow::getOutputSize(int& width, int& height) const {
 }
 
 void SdlWindow::setFullscreen(bool fullscreen) {
+    if (fullscreen == isFullscreen()) return;
+    if (!hasWindowManager(window_)) {
+        coverDisplay(fullscreen);
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         eng::debugLog("window: cannot switch full screen: %s", SDL_GetError());
     }
 }
 
+void SdlWindow::coverDisplay(bool cover) {
+    if (cover) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+            eng::debugLog("window: cannot find the display: %s", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        eng::debugLog("window: no window manager; covering the display (%d x %d)", bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        eng::debugLog("window: back to %d x %d", windowed_.w, windowed_.h);
+    }
+    coversDisplay_ = cover;
+}
+
 bool SdlWindow::isFullscreen() const {
+    if (coversDisplay_) return true;
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 

@@ -1,7 +1,9 @@
 // The game window: SDL video, a resizable window that shows the 640 × 960
 // design area whole, its accelerated SDL renderer (vsync off: the program
 // paces its own 60 frames a second) and the SdlRenderer that draws into it.
-// Full screen is the desktop-sized kind, toggled on request.
+// Full screen is the desktop-sized kind, toggled on request. Without a window
+// manager to honour that request, the window covers the display itself (no
+// border, the display's place and size) and goes back to where it was.
 #pragma once
 
 #include <SDL.h>
@@ -37,10 +39,14 @@ public:
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer);
+    // Full screen done by the window itself, for X without a window manager.
+    void coverDisplay(bool cover);
 
     SDL_Window* window_;
     SDL_Renderer* sdlRenderer_;
     std::unique_ptr<SdlRenderer> renderer_;
+    bool coversDisplay_ = false;
+    SDL_Rect windowed_{0, 0, 0, 0};  // place and size before covering the display
 };
 
 }  // namespace desktop

@@ -8,12 +8,24 @@ namespace desktop {
 ShowAllMapping::ShowAllMapping(int frameWidth, int frameHeight, float designWidth, float designHeight)
     : frameWidth_(frameWidth), frameHeight_(frameHeight), designHeight_(designHeight) {
     if (frameWidth <= 0 || frameHeight <= 0 || designWidth <= 0.0f || designHeight <= 0.0f) return;
-    scale_ = std::min(static_cast<float>(frameWidth) / designWidth, static_cast<float>(frameHeight) / designHeight);
+    layOut(std::min(static_cast<float>(frameWidth) / designWidth, static_cast<float>(frameHeight) / designHeight),
+           designWidth);
+}
+
+ShowAllMapping ShowAllMapping::wholeNumberScale(int frameWidth, int frameHeight) {
+    ShowAllMapping mapping(frameWidth, frameHeight);
+    const float whole = std::floor(mapping.scale_);
+    if (whole >= 1.0f) mapping.layOut(whole, kDesignWidth);
+    return mapping;
+}
+
+void ShowAllMapping::layOut(float scale, float designWidth) {
+    scale_ = scale;
     // Whole pixels for the shown area, so the borders are crisp and even.
-    viewport_.w = std::min(frameWidth, static_cast<int>(std::lround(designWidth * scale_)));
-    viewport_.h = std::min(frameHeight, static_cast<int>(std::lround(designHeight * scale_)));
-    viewport_.x = (frameWidth - viewport_.w) / 2;
-    viewport_.y = (frameHeight - viewport_.h) / 2;
+    viewport_.w = std::min(frameWidth_, static_cast<int>(std::lround(designWidth * scale_)));
+    viewport_.h = std::min(frameHeight_, static_cast<int>(std::lround(designHeight_ * scale_)));
+    viewport_.x = (frameWidth_ - viewport_.w) / 2;
+    viewport_.y = (frameHeight_ - viewport_.h) / 2;
 }
 
 eng::Vec2 ShowAllMapping::designToPixel(const eng::Vec2& design) const {

@@ -26,6 +26,9 @@ public:
     // A frame of zero or negative size (a minimized window) shows nothing.
     ShowAllMapping(int frameWidth, int frameHeight, float designWidth = kDesignWidth,
                    float designHeight = kDesignHeight);
+    // The largest whole-number scale that fits, centred, for pixel-perfect
+    // art; a frame smaller than the design area falls back to the plain fit.
+    static ShowAllMapping wholeNumberScale(int frameWidth, int frameHeight);
 
     int getFrameWidth() const { return frameWidth_; }
     int getFrameHeight() const { return frameHeight_; }
@@ -50,6 +53,9 @@ public:
     bool operator!=(const ShowAllMapping& o) const { return !(*this == o); }
 
 private:
+    // Centres the design area shown at scale.
+    void layOut(float scale, float designWidth);
+
     int frameWidth_;
     int frameHeight_;
     float designHeight_;

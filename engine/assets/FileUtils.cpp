@@ -4,11 +4,31 @@
 
 #include "engine/assets/FileReader.h"
 #include "engine/assets/PathText.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 namespace {
 
 bool isRegularFile(const std::string& path) { return fileReader().isFile(path); }
+
+// True when a relative name's ".." parts reach above the folder it is
+// looked up in ("a/../b" stays inside, "../b" and "a/../../b" do not).
+bool climbsOutOfFolder(const std::string& name) {
+    int depth = 0;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string::npos) slash = name.size();
+        const std::string part = name.substr(start, slash - start);
+        if (part == "..") {
+            if (--depth < 0) return true;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        start = slash + 1;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -53,6 +73,10 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     }
     if (isAbsolutePath(name)) {
         return name;
+    }
+    if (climbsOutOfFolder(name)) {
+        debugLog("%s: %d: refused \"%s\": it climbs out of its search folder", __func__, __LINE__, name.c_str());
+        return "";
     }
     for (const std::string& folder : lookupFolders()) {
         std::string candidate = joinPath(folder, name);

@@ -26,7 +26,9 @@ public:
 
     // Absolute names come back unchanged. Otherwise: the first folder that
     // holds a regular file of that name, joined as given (no "..", "."
-    // clean-up); "" when none does.
+    // clean-up); "" when none does. A relative name whose ".." parts climb
+    // above the folder it is looked up in is refused ("" and one log line):
+    // names built from data must not reach files outside the resources.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -76,9 +77,16 @@ bool readTilesetBody(const pugi::xml_node& node, const std::string& folder, TmxT
     tileset.columns = node.attribute("columns").as_int(0);
     tileset.tileCount = node.attribute("tilecount").as_int(0);
     readProperties(node, tileset.properties);
+    const pugi::xml_node offset = node.child("tileoffset");
+    tileset.tileOffset = Vec2(offset.attribute("x").as_float(0), offset.attribute("y").as_float(0));
 
     const pugi::xml_node image = node.child("image");
     if (image) {
+        std::string trans = image.attribute("trans").value();
+        if (!trans.empty() && trans[0] == '#') trans.erase(0, 1);
+        char* end = nullptr;
+        const long key = trans.size() == 6 ? std::strtol(trans.c_str(), &end, 16) : -1;
+        if (key >= 0 && end && *end == '\0') tileset.transparentColor = static_cast<int32_t>(key);
         const std::string source = image.attribute("source").value();
         tileset.imageSource = source.empty() ? "" : joinPath(folder, source);
         tileset.imageWidth = image.attribute("width").as_int(0);
@@ -281,6 +289,24 @@ bool readLayer(const pugi::xml_node& node, const TmxMapData& map, const Inherite
     return true;
 }
 
+void readObjectGroup(const pugi::xml_node& node, TmxObjectGroup& group) {
+    group.name = node.attribute("name").value();
+    readProperties(node, group.properties);
+    for (const pugi::xml_node& child : node.children("object")) {
+        TmxObject object;
+        object.name = child.attribute("name").value();
+        object.type = child.attribute("type") ? child.attribute("type").value() : child.attribute("class").value();
+        object.x = child.attribute("x").as_float(0);
+        object.y = child.attribute("y").as_float(0);
+        object.width = child.attribute("width").as_float(0);
+        object.height = child.attribute("height").as_float(0);
+        object.gid = child.attribute("gid").as_uint(0);
+        object.point = static_cast<bool>(child.child("point"));
+        readProperties(child, object.properties);
+        group.objects.push_back(std::move(object));
+    }
+}
+
 bool readLayers(const pugi::xml_node& parent, const Inherited& outer, int depth, TmxMapData& map,
                 LoadError& error) {
     if (depth > kMaxGroupDepth) {
@@ -293,6 +319,10 @@ bool readLayers(const pugi::xml_node& parent, const Inherited& outer, int depth,
                 return false;
             }
             map.layers.push_back(std::move(layer));
+        } else if (std::strcmp(child.name(), "objectgroup") == 0) {
+            TmxObjectGroup group;
+            readObjectGroup(child, group);
+            map.objectGroups.push_back(std::move(group));
         } else if (std::strcmp(child.name(), "group") == 0) {
             if (!readLayers(child, combine(outer, child), depth + 1, map, error)) {
                 return false;
@@ -326,6 +356,26 @@ bool readMap(const pugi::xml_node& root, const std::string& baseDir, TmxMapData&
         map.tilesets.push_back(std::move(tileset));
     }
     return readLayers(root, Inherited(), 0, map, error);
+}
+
+std::optional<TmxMapData> loadTmxBytes(const Bytes& data, const std::string& baseDir, const std::string& sourceName,
+                                       std::string& reason) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(data.data(), data.size());
+    if (data.empty() || !parsed) {
+        reason = std::string("not XML (") + (data.empty() ? "empty file" : parsed.description()) + ")";
+        debugLog("%s: %d: %s: %s", "loadTmx", __LINE__, sourceName.c_str(), reason.c_str());
+        return std::nullopt;
+    }
+    TmxMapData map;
+    map.sourceName = sourceName;
+    LoadError error;
+    if (!readMap(doc.document_element(), baseDir, map, error)) {
+        reason = error.reason;
+        debugLog("%s: %d: %s: %s", "loadTmx", error.line, sourceName.c_str(), reason.c_str());
+        return std::nullopt;
+    }
+    return map;
 }
 
 }  // namespace
@@ -372,30 +422,23 @@ const TmxTileset* TmxMapData::findTilesetForGid(uint32_t gid) const {
 }
 
 std::optional<TmxMapData> loadTmx(const std::string& path) {
+    std::string reason;
+    return loadTmx(path, reason);
+}
+
+std::optional<TmxMapData> loadTmx(const std::string& path, std::string& reason) {
     Bytes data;
     if (path.empty() || !readFileBytes(path, data)) {
-        debugLog("%s: %d: %s: %s", "loadTmx", __LINE__, path.c_str(), "cannot read file");
+        reason = "cannot read file";
+        debugLog("%s: %d: %s: %s", "loadTmx", __LINE__, path.c_str(), reason.c_str());
         return std::nullopt;
     }
-    return loadTmx(data, parentFolder(path), path);
+    return loadTmxBytes(data, parentFolder(path), path, reason);
 }
 
 std::optional<TmxMapData> loadTmx(const Bytes& data, const std::string& baseDir, const std::string& sourceName) {
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(data.data(), data.size());
-    if (data.empty() || !parsed) {
-        debugLog("%s: %d: %s: not XML (%s)", "loadTmx", __LINE__, sourceName.c_str(),
-                 data.empty() ? "empty file" : parsed.description());
-        return std::nullopt;
-    }
-    TmxMapData map;
-    map.sourceName = sourceName;
-    LoadError error;
-    if (!readMap(doc.document_element(), baseDir, map, error)) {
-        debugLog("%s: %d: %s: %s", "loadTmx", error.line, sourceName.c_str(), error.reason.c_str());
-        return std::nullopt;
-    }
-    return map;
+    std::string reason;
+    return loadTmxBytes(data, baseDir, sourceName, reason);
 }
 
 }  // namespace eng

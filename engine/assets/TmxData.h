@@ -41,6 +41,10 @@ struct TmxTileset {
     std::string imageSource;  // picture path joined to the folder of the .tmx or .tsx
     int imageWidth = 0;     // from the file, else from the PNG header, else 0
     int imageHeight = 0;
+    // The picture's colour key ("trans"): pixels of this colour are drawn
+    // transparent. 0xRRGGBB, or -1 for none.
+    int32_t transparentColor = -1;
+    Vec2 tileOffset;        // pixels every tile is drawn shifted by, x right and y down as in the file
     TmxProperties properties;
 };
 
@@ -59,6 +63,27 @@ struct TmxLayer {
     uint32_t getGid(int col, int row) const;      // flip bits masked off; 0 outside the layer
 };
 
+// One object of an object layer, in pixels with y down as in the file. A
+// tile object (gid != 0) has its position at its bottom-left corner, any
+// other object at its top-left corner (a point object has no size).
+struct TmxObject {
+    std::string name;
+    std::string type;  // "type" (Tiled 1.8 and older) or "class" (1.9 and later)
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+    uint32_t gid = 0;
+    bool point = false;
+    TmxProperties properties;
+};
+
+struct TmxObjectGroup {
+    std::string name;
+    std::vector<TmxObject> objects;  // in file order
+    TmxProperties properties;
+};
+
 struct TmxMapData {
     std::string sourceName;      // the path or name it was loaded from
     std::string orientation;     // "orthogonal", ...
@@ -68,6 +93,7 @@ struct TmxMapData {
     int tileHeight = 0;
     std::vector<TmxTileset> tilesets;  // in file order
     std::vector<TmxLayer> layers;      // tile layers in file order (groups flattened)
+    std::vector<TmxObjectGroup> objectGroups;  // object layers in file order (groups flattened)
     TmxProperties properties;
 
     const TmxLayer* findLayer(const std::string& name) const;   // first of that name, or nullptr
@@ -85,6 +111,8 @@ struct TmxMapData {
 // that cannot be read; one debug log line then names the file and the reason.
 // A tile-set picture that is missing does not fail the map.
 std::optional<TmxMapData> loadTmx(const std::string& path);
+// The same, and on failure `reason` says why (as the log line does).
+std::optional<TmxMapData> loadTmx(const std::string& path, std::string& reason);
 // The same from bytes; baseDir is the folder that relative .tsx and picture
 // paths start from ("" = the working folder), sourceName names it in the log.
 std::optional<TmxMapData> loadTmx(const Bytes& data, const std::string& baseDir, const std::string& sourceName);

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace eng {
@@ -10,6 +11,12 @@ namespace {
 LogSink& currentSink() {
     static LogSink sink;
     return sink;
+}
+
+// The store's writer thread logs too: one line at a time reaches the sink.
+std::recursive_mutex& sinkMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
 }
 
 }  // namespace
@@ -29,6 +36,7 @@ void debugLog(const char* format, ...) {
     }
     va_end(args);
 
+    std::lock_guard<std::recursive_mutex> lock(sinkMutex());
     const LogSink& sink = currentSink();
     if (sink) {
         sink(line);
@@ -38,6 +46,7 @@ void debugLog(const char* format, ...) {
 }
 
 LogSink setLogSink(LogSink sink) {
+    std::lock_guard<std::recursive_mutex> lock(sinkMutex());
     LogSink previous = std::move(currentSink());
     currentSink() = std::move(sink);
     return previous;

@@ -4,6 +4,7 @@
 // with setAliasTexParameters().
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,12 @@ public:
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
 
+    // A colour drawn transparent (0xRRGGBB; -1 for none), as a tile set's
+    // "trans" asks. Set before the first draw: the backend applies it when
+    // it decodes the picture.
+    void setColorKey(int32_t rgb) { colorKey_ = rgb; }
+    int32_t getColorKey() const { return colorKey_; }
+
     void setAliasTexParameters() { aliased_ = true; }
     void setAntiAliasTexParameters() { aliased_ = false; }
     bool isAliased() const { return aliased_; }
@@ -42,6 +49,7 @@ private:
     int height_;
     bool aliased_ = false;
     bool undecodable_ = false;
+    int32_t colorKey_ = -1;
     void* backendData_ = nullptr;
     std::function<void(void*)> releaseBackendData_;
 };

@@ -59,11 +59,22 @@ Director::~Director() {
     textureCache_.reset();
 }
 
+void Director::noteSceneChange() {
+    if (g_director) ++g_director->sceneChanges_;
+}
+
+void Director::setFrameSize(const Size& size) {
+    frameSize_ = size;
+    ++sceneChanges_;
+}
+
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
     designSize_ = Size(width, height);
+    ++sceneChanges_;
 }
 
 void Director::setRunning(Scene* scene) {
+    ++sceneChanges_;
     running_ = scene;
     if (scene && !scene->isRunning()) scene->onEnter();
 }
@@ -98,6 +109,7 @@ void Director::finishTransition() {
     RefPtr<Scene> old = outgoing_;
     outgoing_ = nullptr;
     transition_ = nullptr;
+    ++sceneChanges_;
     if (old && old != running_.get()) {
         old->onExit();
         old->cleanup();
@@ -118,6 +130,7 @@ void Director::mainLoop(float dt) {
         actionManager_->update(dt);
         if (transition_ && transitionStartFrame_ != frames_) {
             transition_->advance(dt);
+            ++sceneChanges_;  // the fade's cover moved
             if (transition_->isFinished()) finishTransition();
         }
     }

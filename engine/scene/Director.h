@@ -5,6 +5,11 @@
 // One tick is: timers and per-frame callbacks, then actions, then the scene
 // fade; the program draws the frame afterwards with drawScene(). The desktop
 // ticks 60 times a second; the headless driver ticks exactly 1/60 s at a time.
+//
+// The director also counts changes to the picture: nodes report every change
+// to what they draw (noteSceneChange), and so do scene changes, fades and
+// resizes. A window compares the count with the one of its last drawn frame
+// and draws only when it moved, so a game at rest draws nothing.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +50,7 @@ public:
     FontCache* getFontCache() const { return fontCache_.get(); }
 
     // The window (or offscreen picture) size in pixels.
-    void setFrameSize(const Size& size) { frameSize_ = size; }
+    void setFrameSize(const Size& size);
     const Size& getFrameSize() const { return frameSize_; }
     // The design area; with ShowAll the visible size is the design size.
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
@@ -79,6 +84,11 @@ public:
     void drawScene(Renderer& renderer);
     uint64_t getTotalFrames() const { return frames_; }
 
+    // One more change to what the next frame shows; nothing without a director.
+    static void noteSceneChange();
+    // Grows with every change to the picture; equal counts, equal pictures.
+    uint64_t getSceneChangeCount() const { return sceneChanges_; }
+
 private:
     Director();
     ~Director();
@@ -103,6 +113,7 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     uint64_t frames_ = 0;
+    uint64_t sceneChanges_ = 0;
     uint64_t transitionStartFrame_ = 0;  // a fade starts counting on the next tick
 };
 

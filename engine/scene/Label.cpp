@@ -69,39 +69,49 @@ bool Label::loadFont(const std::string& fontFile) {
 }
 
 void Label::setString(const std::string& text) {
+    if (text != text_) noteChange();
     text_ = text;
     layout();
 }
 
 void Label::setAlignment(TextHAlignment alignment) {
+    if (alignment != alignment_) noteChange();
     alignment_ = alignment;
     layout();
 }
 
 void Label::setMaxLineWidth(int width) {
+    if (width != maxLineWidth_) noteChange();
     maxLineWidth_ = width;
     layout();
 }
 
-void Label::setTextColor(const Color4B& color) { textColor_ = color; }
+void Label::setTextColor(const Color4B& color) {
+    if (color != textColor_) noteChange();
+    textColor_ = color;
+}
 
 void Label::enableGlow(const Color4B& color) {
+    noteChange();
     glow_ = true;
     glowColor_ = color;
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int) {
+    noteChange();
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
 }
 
 void Label::disableEffects() {
+    noteChange();
     glow_ = false;
     shadow_ = false;
 }
 
 void Label::setAliasTexParameters() {
+    noteChange();
     for (Texture* page : pages_) {
         if (page) page->setAliasTexParameters();
     }

@@ -116,6 +116,7 @@ void Menu::onExit() {
 }
 
 MenuItem* Menu::getItemForTouch(const Vec2& worldPoint) const {
+    if (!isWorldPointInsideClips(worldPoint)) return nullptr;
     const std::vector<Node*> sorted = getSortedChildren();
     // Topmost item first.
     for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {

@@ -78,6 +78,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->orderOfArrival_ = g_nextOrderOfArrival++;
     children_.push_back(child);
     drawOrderDirty_ = true;
+    noteChange();
     if (running_) child->onEnter();
 }
 
@@ -88,6 +89,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     children_.erase(it);
     drawOrderDirty_ = true;
+    noteChange();
     child->parent_ = nullptr;
     child->release();
 }
@@ -131,6 +133,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = g_nextOrderOfArrival++;
     drawOrderDirty_ = true;
+    noteChange();
 }
 
 void Node::setLocalZOrder(int z) {
@@ -155,13 +158,45 @@ const std::vector<Node*>& Node::getSortedChildren() const {
 
 // --- geometry ---------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
+void Node::noteChange() { Director::noteSceneChange(); }
+
+namespace {
+
+// Stores value and notes a change when it differs from what was there.
+template <typename T>
+void assignNoting(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Director::noteSceneChange();
+}
+
+}  // namespace
+
+void Node::setPosition(const Vec2& position) { assignNoting(position_, position); }
+void Node::setAnchorPoint(const Vec2& anchor) { assignNoting(anchor_, anchor); }
+void Node::setContentSize(const Size& size) { assignNoting(contentSize_, size); }
+
+void Node::setScale(float sx, float sy) {
+    assignNoting(scaleX_, sx);
+    assignNoting(scaleY_, sy);
+}
+
+void Node::setRotation(float degrees) { assignNoting(rotation_, degrees); }
+void Node::setVisible(bool visible) { assignNoting(visible_, visible); }
+void Node::setOpacity(uint8_t opacity) { assignNoting(opacity_, opacity); }
+void Node::setCascadeOpacityEnabled(bool on) { assignNoting(cascadeOpacity_, on); }
+void Node::setColor(const Color3B& color) { assignNoting(color_, color); }
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->parent_) {
         if (!n->visible_) return false;
+    }
+    return true;
+}
+
+bool Node::isWorldPointInsideClips(const Vec2& worldPoint) const {
+    for (const Node* n = parent_; n; n = n->parent_) {
+        if (n->clipsOutWorldPoint(worldPoint)) return false;
     }
     return true;
 }

@@ -80,27 +80,34 @@ public:
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
 
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-    void setScaleX(float sx) { scaleX_ = sx; }
-    void setScaleY(float sy) { scaleY_ = sy; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float sx, float sy);
+    void setScaleX(float sx) { setScale(sx, scaleY_); }
+    void setScaleY(float sy) { setScale(scaleX_, sy); }
     // The x scale (the uniform scale when both agree).
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees);
     float getRotation() const { return rotation_; }
 
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     // Visible, and so are all its ancestors.
     bool isVisibleInTree() const;
+    // False when an ancestor that clips what it draws (a scroll view) leaves
+    // the world point outside its clip: a button there is not seen, so it
+    // must not be reached either.
+    bool isWorldPointInsideClips(const Vec2& worldPoint) const;
+    // True when this node clips its children's drawing and the world point
+    // lies outside the clip.
+    virtual bool clipsOutWorldPoint(const Vec2& /*worldPoint*/) const { return false; }
 
-    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return opacity_; }
-    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    void setCascadeOpacityEnabled(bool on);
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    virtual void setColor(const Color3B& color) { color_ = color; }
+    virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return color_; }
 
     // Parent space <- node space.
@@ -162,6 +169,10 @@ public:
 protected:
     // Colour with opacity applied, as the renderer's vertex colour.
     Color4B displayedColor(uint8_t opacity) const;
+    // Tells the director that what this node draws has changed, so the next
+    // frame is drawn. Every setter that changes the picture calls it; a
+    // setter given the value it already has does not.
+    static void noteChange();
 
 private:
     void detachChild(Node* child, bool cleanup);

@@ -57,6 +57,7 @@ bool Sprite::init() {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (frame != frame_) noteChange();
     if (frame) frame->retain();
     if (frame_) frame_->release();
     frame_ = frame;
@@ -68,14 +69,26 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(Texture* texture) {
+    if (texture != texture_) noteChange();
     if (texture) texture->retain();
     if (texture_) texture_->release();
     texture_ = texture;
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
+    if (rect != rect_) noteChange();
     rect_ = rect;
     setContentSize(rect.size);
+}
+
+void Sprite::setFlippedX(bool flipped) {
+    if (flipped != flipX_) noteChange();
+    flipX_ = flipped;
+}
+
+void Sprite::setFlippedY(bool flipped) {
+    if (flipped != flipY_) noteChange();
+    flipY_ = flipped;
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {

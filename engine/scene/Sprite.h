@@ -35,8 +35,8 @@ public:
     // The rectangle of the texture shown, in pixels; also the content size.
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return rect_; }
-    void setFlippedX(bool flipped) { flipX_ = flipped; }
-    void setFlippedY(bool flipped) { flipY_ = flipped; }
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
 

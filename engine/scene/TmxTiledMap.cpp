@@ -10,21 +10,54 @@
 #include "engine/scene/Director.h"
 
 namespace eng {
+namespace {
+
+// Pixel sizes the scene works with. The file's numbers are whatever it says,
+// so sizes and sums are worked out in 64 bits and a map whose pixels do not
+// fit this is refused when it is made.
+constexpr long long kMaxScenePixels = 1LL << 24;
+
+bool inPixelRange(long long v) { return v >= 0 && v <= kMaxScenePixels; }
+
+// Why the map's sizes do not fit the scene, or "" when they do.
+std::string sceneSizeProblem(const TmxMapData& map) {
+    if (!inPixelRange(static_cast<long long>(map.width) * map.tileWidth) ||
+        !inPixelRange(static_cast<long long>(map.height) * map.tileHeight)) {
+        return "map size out of range";
+    }
+    for (const TmxLayer& layer : map.layers) {
+        if (!inPixelRange(static_cast<long long>(layer.height) * map.tileHeight)) return "layer size out of range";
+    }
+    for (const TmxTileset& set : map.tilesets) {
+        const long long strideX = static_cast<long long>(set.tileWidth) + set.spacing;
+        const long long strideY = static_cast<long long>(set.tileHeight) + set.spacing;
+        if (!inPixelRange(set.tileWidth) || !inPixelRange(set.tileHeight) || !inPixelRange(set.spacing) ||
+            !inPixelRange(set.margin) || !inPixelRange(strideX) || !inPixelRange(strideY)) {
+            return "tile set '" + set.name + "' sizes out of range";
+        }
+    }
+    return "";
+}
+
+}  // namespace
 
 // --- TMXLayer ---------------------------------------------------------------
 
 TMXLayer::TMXLayer(std::shared_ptr<const TmxMapData> map, size_t layerIndex)
     : map_(std::move(map)), layerIndex_(layerIndex) {
     setAnchorPoint(Vec2(0, 0));
-    setContentSize(Size(static_cast<float>(map_->width * map_->tileWidth),
-                        static_cast<float>(map_->height * map_->tileHeight)));
+    setContentSize(Size(static_cast<float>(static_cast<long long>(map_->width) * map_->tileWidth),
+                        static_cast<float>(static_cast<long long>(map_->height) * map_->tileHeight)));
     setVisible(layer().visible);
     setOpacity(static_cast<uint8_t>(std::lround(std::fmin(1.0f, std::fmax(0.0f, layer().opacity)) * 255.0f)));
     for (const TmxTileset& set : map_->tilesets) {
         Texture* texture = set.imageSource.empty()
                                ? nullptr
                                : Director::getInstance()->getTextureCache()->addImage(set.imageSource);
-        if (texture) texture->retain();
+        if (texture) {
+            texture->retain();
+            if (set.transparentColor >= 0) texture->setColorKey(set.transparentColor);
+        }
         textures_.push_back(texture);
     }
     buildTiles();
@@ -54,6 +87,7 @@ Texture* TMXLayer::getTexture() const {
 }
 
 void TMXLayer::setAliasTexParameters() {
+    noteChange();
     for (Texture* t : textures_) {
         if (t) t->setAliasTexParameters();
     }
@@ -72,18 +106,23 @@ void TMXLayer::buildTiles() {
             if (!set || set->columns <= 0 || set->imageWidth <= 0 || set->imageHeight <= 0) continue;
             const size_t setIndex = static_cast<size_t>(set - map_->tilesets.data());
             const uint32_t id = gid - set->firstGid;
-            const int sx = set->margin + static_cast<int>(id % static_cast<uint32_t>(set->columns)) * (set->tileWidth + set->spacing);
-            const int sy = set->margin + static_cast<int>(id / static_cast<uint32_t>(set->columns)) * (set->tileHeight + set->spacing);
+            // In 64 bits: a tile far down a set of huge columns lies past any
+            // picture, and is then simply not drawn.
+            const long long col0 = id % static_cast<uint32_t>(set->columns);
+            const long long row0 = id / static_cast<uint32_t>(set->columns);
+            const long long sx = set->margin + col0 * (static_cast<long long>(set->tileWidth) + set->spacing);
+            const long long sy = set->margin + row0 * (static_cast<long long>(set->tileHeight) + set->spacing);
+            if (sx > set->imageWidth || sy > set->imageHeight) continue;
             const float iw = static_cast<float>(set->imageWidth);
             const float ih = static_cast<float>(set->imageHeight);
             Tile tile;
             tile.tileset = setIndex;
             // Tiles stand on the bottom of their cell (larger tiles reach up).
-            const float x = static_cast<float>(col) * mapTileW + data.offset.x;
-            const float y = static_cast<float>(data.height - 1 - row) * mapTileH - data.offset.y;
+            const float x = static_cast<float>(col) * mapTileW + data.offset.x + set->tileOffset.x;
+            const float y = static_cast<float>(data.height - 1 - row) * mapTileH - data.offset.y - set->tileOffset.y;
             tile.quad = Rect(x, y, static_cast<float>(set->tileWidth), static_cast<float>(set->tileHeight));
-            float u0 = sx / iw, u1 = (sx + set->tileWidth) / iw;
-            float v0 = sy / ih, v1 = (sy + set->tileHeight) / ih;
+            float u0 = static_cast<float>(sx) / iw, u1 = static_cast<float>(sx + set->tileWidth) / iw;
+            float v0 = static_cast<float>(sy) / ih, v1 = static_cast<float>(sy + set->tileHeight) / ih;
             // Corners: top-left, top-right, bottom-left, bottom-right.
             float u[4] = {u0, u1, u0, u1};
             float v[4] = {v0, v0, v1, v1};
@@ -138,13 +177,22 @@ TMXTiledMap* TMXTiledMap::create(const std::string& file) {
     }
     std::optional<TmxMapData> data = loadTmx(path);
     if (!data) return nullptr;
-    return makeAutoreleased<TMXTiledMap>(std::make_shared<TmxMapData>(std::move(*data)));
+    return createWithData(std::move(*data), file);
+}
+
+TMXTiledMap* TMXTiledMap::createWithData(TmxMapData data, const std::string& name) {
+    const std::string problem = sceneSizeProblem(data);
+    if (!problem.empty()) {
+        debugLog("tmx: \"%s\": %s", name.c_str(), problem.c_str());
+        return nullptr;
+    }
+    return makeAutoreleased<TMXTiledMap>(std::make_shared<TmxMapData>(std::move(data)));
 }
 
 TMXTiledMap::TMXTiledMap(std::shared_ptr<const TmxMapData> map) : map_(std::move(map)) {
     setAnchorPoint(Vec2(0, 0));
-    setContentSize(Size(static_cast<float>(map_->width * map_->tileWidth),
-                        static_cast<float>(map_->height * map_->tileHeight)));
+    setContentSize(Size(static_cast<float>(static_cast<long long>(map_->width) * map_->tileWidth),
+                        static_cast<float>(static_cast<long long>(map_->height) * map_->tileHeight)));
     for (size_t i = 0; i < map_->layers.size(); ++i) {
         auto* layer = new TMXLayer(map_, i);
         addChild(layer, static_cast<int>(i));

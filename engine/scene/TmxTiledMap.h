@@ -55,6 +55,9 @@ public:
     // Null (with one log line naming the file and the reason) when the map
     // cannot be read.
     static TMXTiledMap* create(const std::string& file);
+    // The same from a map already read; name names it in the log line. Null
+    // when its pixel sizes do not fit the scene.
+    static TMXTiledMap* createWithData(TmxMapData data, const std::string& name);
     const char* getNodeKind() const override { return "map"; }
 
     TMXLayer* getLayer(const std::string& name) const;

@@ -1,14 +1,22 @@
 // The user-defaults store: a persistent map from key to value where both are
 // arbitrary byte texts (TAB, LF, NUL and invalid UTF-8 included). Everything
 // lives in memory; setStringForKey only marks an entry as changed, and
-// flush() writes the changed entries to one SQLite file in a single durable
-// transaction, so a process killed at any instant leaves every entry either
-// as it was before the flush or as it is after it.
+// flush() hands the changed entries to the store's writer thread as one
+// commit, which it writes to one SQLite file in a single durable
+// transaction. A process killed at any instant leaves every entry either as
+// it was before a commit or as it is after it; the store's destructor waits
+// until every commit is on the disk.
 //
-// A file that is not a database or is damaged is moved aside (its name plus
-// ".damaged-YYYYMMDDhhmmss") and the store starts empty; a file that cannot
-// be opened at all leaves the store running in memory only, and each flush
-// that cannot write logs one line and returns false.
+// Several saves that belong together (the slot list and the slot store of a
+// slot commit) go into one commit through a Batch: flushes inside it are
+// held back until the outermost Batch ends.
+//
+// A file that is not a database of this store or is damaged is moved aside
+// (its name plus ".damaged-YYYYMMDDhhmmss") and the store starts empty. A
+// single entry that fails its checksum is read as its previous version (or
+// as missing), logged, and the file is copied aside the same way. A file
+// that cannot be opened at all leaves the store running in memory only;
+// fault() then says why saving fails, as it does after a write that failed.
 #pragma once
 
 #include <map>
@@ -16,10 +24,12 @@
 #include <set>
 #include <string>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "engine/store/DamagedFile.h"
+#include "engine/store/StoreFault.h"
 
 namespace eng {
+
+class StoreWriter;
 
 class UserDefaults {
 public:
@@ -33,36 +43,43 @@ public:
     std::string getStringForKey(const std::string& key) const;  // missing gives ""
     void setStringForKey(const std::string& key, const std::string& value);
 
-    // Writes every entry changed since the last successful flush, durably and
-    // all together. False (with one log line) when nothing could be written;
-    // the changes then stay pending for the next flush.
+    // Hands every entry changed since the last flush to the writer as one
+    // commit and returns at once. False (with one log line) when the store
+    // runs in memory only, or when the last write failed; what failed is
+    // written again with the next flush.
     bool flush();
 
-    bool isPersistent() const { return m_db != nullptr; }  // false: memory only
+    // Holds flushes back while it lives; the outermost one to end flushes
+    // once if any flush was asked for meanwhile.
+    class Batch {
+    public:
+        explicit Batch(UserDefaults& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        UserDefaults& m_store;
+    };
+
+    // Blocks until every commit handed over is on the disk (or failed);
+    // true when all of them were written.
+    bool waitUntilWritten();
+    // Why saving fails: the first fault since the store was opened, or none.
+    StoreFault fault() const;
+    bool isPersistent() const { return m_writer != nullptr; }  // false: memory only
     const std::string& filePath() const { return m_filePath; }
 
 private:
     explicit UserDefaults(std::string filePath);
 
-    enum class OpenResult { ok, damaged, failed };
-    OpenResult openDatabase();
-    OpenResult loadEntries();
-    void closeDatabase();
-    bool writePending();
-
     std::string m_filePath;
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_upsert = nullptr;
     std::map<std::string, std::string> m_entries;
     std::set<std::string> m_pending;  // keys changed since the last flush
+    int m_batchDepth = 0;
+    bool m_flushHeld = false;  // a flush was asked for inside a batch
+    StoreFault m_openFault = StoreFault::none;
+    std::unique_ptr<StoreWriter> m_writer;
 };
-
-// Moves a damaged file (and a journal left beside it) to
-// "<path>.damaged-<stamp>", adding "-2", "-3"... when that name is taken; an
-// existing file is never replaced. The stamp is the local time as
-// YYYYMMDDhhmmss unless given. Returns the new path of the file, or "" when
-// it could not be moved.
-std::string moveDamagedFileAside(const std::string& path);
-std::string moveDamagedFileAside(const std::string& path, const std::string& stamp);
 
 }  // namespace eng

@@ -112,6 +112,7 @@ void ControlButton::onExit() {
 }
 
 bool ControlButton::isTouchInside(const Vec2& worldPoint) const {
+    if (!isWorldPointInsideClips(worldPoint)) return false;
     const Vec2 local = convertToNodeSpace(worldPoint);
     const Size& size = getContentSize();
     return Rect(0, 0, size.width, size.height).containsPoint(local);

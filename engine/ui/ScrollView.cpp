@@ -62,6 +62,11 @@ void ScrollView::setContainer(Node* container) {
     mode_ = Mode::Idle;
 }
 
+void ScrollView::setClippingToBounds(bool clipping) {
+    if (clipping != clipping_) noteChange();
+    clipping_ = clipping;
+}
+
 void ScrollView::setViewSize(const Size& size) {
     viewSize_ = size;
     Node::setContentSize(size);

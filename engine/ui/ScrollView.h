@@ -55,7 +55,7 @@ public:
     bool isBounceable() const { return bounceable_; }
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
-    void setClippingToBounds(bool clipping) { clipping_ = clipping; }
+    void setClippingToBounds(bool clipping);
     bool isClippingToBounds() const { return clipping_; }
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
     ScrollViewDelegate* getDelegate() const { return delegate_; }
@@ -91,6 +91,9 @@ public:
 
     // True when a point in world space lies inside the view.
     bool isTouchInside(const Vec2& worldPoint) const;
+    bool clipsOutWorldPoint(const Vec2& worldPoint) const override {
+        return clipping_ && !isTouchInside(worldPoint);
+    }
 
 protected:
     // Called on every change of the offset, before the delegate hears of it.

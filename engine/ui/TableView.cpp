@@ -29,8 +29,9 @@ TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSi
 bool TableView::initWithViewSize(const Size& viewSize, Node* container) {
     ScrollView::initWithViewSize(viewSize, container);
     setDirection(Direction::Vertical);
+    // The cells come with the first reloadData (or the first frame without
+    // one), so that setting the table up builds no row twice.
     updateContentSize();
-    updateVisibleCells();
     return true;
 }
 
@@ -46,11 +47,21 @@ void TableView::setDelegate(TableViewDelegate* delegate) {
 void TableView::setVerticalFillOrder(VerticalFillOrder order) {
     if (order == fillOrder_) return;
     fillOrder_ = order;
-    if (!used_.empty()) reloadData();
+    if (loaded_) {
+        reloadData();
+    } else {
+        updateContentSize();
+    }
+}
+
+void TableView::update(float dt) {
+    if (!loaded_) reloadData();
+    ScrollView::update(dt);
 }
 
 void TableView::reloadData() {
     RefPtr<TableView> hold(this);
+    loaded_ = true;
     onTapCancelled();
     while (!used_.empty()) recycle(used_.back());
     updateContentSize();
@@ -101,7 +112,7 @@ void TableView::onOffsetChanged() { updateVisibleCells(); }
 
 void TableView::updateVisibleCells() {
     Node* container = getContainer();
-    if (updating_ || !dataSource_ || !container) return;
+    if (updating_ || !loaded_ || !dataSource_ || !container) return;
     updating_ = true;
     RefPtr<TableView> hold(this);
     const ssize_t count = static_cast<ssize_t>(starts_.size()) - 1;

@@ -69,8 +69,10 @@ public:
     VerticalFillOrder getVerticalFillOrder() const { return fillOrder_; }
 
     // Asks the data source again for everything and shows the list from
-    // its first cell.
+    // its first cell; each row that shows is built once. A table shown
+    // without a reload does its first one on its first frame.
     void reloadData();
+    void update(float dt) override;
     // A cell that scrolled out, ready for reuse, or null.
     TableViewCell* dequeueCell();
     // The cell shown for idx, or null when it is not in the view.
@@ -103,6 +105,7 @@ private:
     std::vector<TableViewCell*> free_;    // retained
     TableViewCell* touchedCell_ = nullptr;  // in used_
     bool updating_ = false;
+    bool loaded_ = false;  // reloadData has run: the cells follow the offset
 };
 
 }  // namespace eng

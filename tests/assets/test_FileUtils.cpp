@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "tests/support/LogCapture.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -81,11 +83,24 @@ TEST_F(FileUtilsTest, missingNamesAndFoldersAreNotFiles) {
     EXPECT_TRUE(files.isFileExist("only.txt"));
 }
 
-TEST_F(FileUtilsTest, dotDotIsJoinedAsWritten) {
+TEST_F(FileUtilsTest, dotDotInsideItsFolderIsJoinedAsWritten) {
     eng::FileUtils files(res());
     files.setSearchPaths({"first"});
-    EXPECT_EQ(files.fullPathForFilename("../outer.txt"), res() + "/first/../outer.txt");
-    EXPECT_EQ(files.getStringFromFile("../outer.txt"), "next to first");
+    EXPECT_EQ(files.fullPathForFilename("first/../outer.txt"), res() + "/first/../outer.txt");
+    EXPECT_EQ(files.getStringFromFile("./first/../outer.txt"), "next to first");
+}
+
+TEST_F(FileUtilsTest, dotDotThatClimbsOutOfItsFolderIsRefusedWithOneLogLine) {
+    write("outside/x.png", "not a resource");
+    eng::FileUtils files(res());
+    files.setSearchPaths({"first"});
+    for (const char* name : {"../outer.txt", "../outside/x.png", "first/../../outside/x.png", "a/./../../x.png",
+                             "icon/../../../../outside/x.png"}) {
+        LogCapture log;
+        EXPECT_EQ(files.fullPathForFilename(name), "") << name;
+        EXPECT_EQ(log.countContaining("refused"), 1u) << name;
+    }
+    EXPECT_TRUE(files.getDataFromFile("../outside/x.png").empty());
 }
 
 TEST_F(FileUtilsTest, emptyRootMeansTheWorkingFolder) {

@@ -4,6 +4,7 @@
 // how textures live across renderers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -250,20 +251,77 @@ TEST_F(RenderTest, SamplingFollowsTheTexturesAliasingAtEveryFrame) {
                                                           << ::testing::PrintToString(left);
 }
 
+// Sprites turned by angles other than quarter turns are SDL's rotated copies
+// on the software renderer; each quadrant of the picture must land where the
+// turn takes it, mirrored or not, and no part may be left behind.
+TEST_F(RenderTest, SpritesTurnedByAnyAngleShowEachQuadrantWhereTheTurnTakesIt) {
+    const struct {
+        float degrees;
+        bool flipX, flipY;
+    } cases[] = {{30, false, false}, {45, false, false}, {135, false, false}, {290, false, false},
+                 {30, true, false},  {60, false, true},  {200, true, true}};
+    eng::Scene* scene = runScene();
+    for (const auto& c : cases) {
+        scene->removeAllChildren();
+        eng::Sprite* sprite = addSprite(scene, "quadrants.png", Vec2(320, 480));
+        sprite->setScale(4);  // 160 × 80, quadrants of 80 × 40
+        sprite->setRotation(c.degrees);
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        drawFrame();
+        // Quadrant centres before the turn (y up), and what shows there.
+        const struct {
+            float x, y;
+            Color4B colour;
+        } quadrants[] = {{-40, 20, kRed}, {40, 20, kGreen}, {-40, -20, kBlue}, {40, -20, kWhite}};
+        const float r = c.degrees * 3.14159265f / 180.0f;
+        for (const auto& q : quadrants) {
+            const float x = c.flipX ? -q.x : q.x;
+            const float y = c.flipY ? -q.y : q.y;
+            // Clockwise on screen, y up.
+            const float px = 320 + x * std::cos(r) + y * std::sin(r);
+            const float py = 480 - x * std::sin(r) + y * std::cos(r);
+            EXPECT_EQ(pixelAt(px, py), q.colour)
+                << c.degrees << " degrees" << (c.flipX ? ", flipped x" : "") << (c.flipY ? ", flipped y" : "")
+                << ": quadrant at " << q.x << ", " << q.y;
+        }
+        EXPECT_EQ(pixelAt(320 + 100 * std::sin(r), 480 + 100 * std::cos(r)), kBlack)
+            << c.degrees << " degrees: beyond the sprite's short side";
+    }
+    // Tint and opacity reach the rotated copy too.
+    scene->removeAllChildren();
+    eng::Sprite* tinted = addSprite(scene, "quadrants.png", Vec2(320, 480));
+    tinted->setScale(4);
+    tinted->setRotation(30);
+    tinted->setColor(eng::Color3B(255, 0, 0));
+    tinted->setOpacity(128);
+    drawFrame();
+    const float r = 30 * 3.14159265f / 180.0f;
+    expectProbes({{320 + 40 * std::cos(r) - 20 * std::sin(r), 480 - 40 * std::sin(r) - 20 * std::cos(r),
+                   Color4B(128, 0, 0, 255), "the white quadrant, tinted red at half opacity"}},
+                 2);
+}
+
 TEST_F(RenderTest, ConsecutiveTrianglesOfOneTextureShareOneCall) {
-    // Turned by 45 degrees, the quads stay triangles on any renderer.
+    // Turned by 45 degrees: colour fills stay triangles on any renderer, and
+    // consecutive ones share a call; turned sprites are rotated copies here.
     eng::Scene* scene = runScene();
     for (int i = 0; i < 3; ++i) addSprite(scene, "quadrants.png", Vec2(100.0f + 60 * i, 100))->setRotation(45);
-    eng::LayerColor* layer = eng::LayerColor::create(Color4B(0, 0, 255, 255), 10, 10);
-    layer->setRotation(45);
-    layer->setPosition(400, 100);
-    scene->addChild(layer);
+    for (float x : {400.0f, 450.0f}) {
+        eng::LayerColor* layer = eng::LayerColor::create(Color4B(0, 0, 255, 255), 10, 10);
+        layer->setRotation(45);
+        layer->setPosition(x, 100);
+        scene->addChild(layer);
+    }
     addSprite(scene, "quadrants.png", Vec2(100, 300))->setRotation(45);
     addSprite(scene, "white.png", Vec2(100, 500))->setRotation(45);
     drawFrame();
-    EXPECT_EQ(renderer_->getDrawCallCount(), 4u);  // three sprites, the layer, one sprite, the white one
+    // Three sprite copies, the two layers in one call, one sprite, the white one.
+    EXPECT_EQ(renderer_->getDrawCallCount(), 6u);
     EXPECT_NE(pixelAt(220, 100), kBlack) << "the third sprite";
-    expectProbes({{403, 98, kBlue, "the turned layer"}, {100, 500, kWhite, "last sprite"}});
+    expectProbes({{403, 98, kBlue, "the first turned layer"},
+                  {453, 98, kBlue, "the second turned layer"},
+                  {100, 500, kWhite, "last sprite"}});
 }
 
 TEST_F(RenderTest, UndecodablePictureDrawsNothingAndIsReportedOnce) {

@@ -209,3 +209,38 @@ TEST_F(InputTest, ResizingChangesTheMappingOfLaterEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, HighDensityOutputMapsWindowCoordinatesThroughTheRenderersPicture) {
+    // A 640 × 480 window drawn at 1280 × 960 pixels, at a whole-number scale.
+    input_.followOutput(desktop::ShowAllMapping::wholeNumberScale(1280, 960), 640, 480);
+    EXPECT_FLOAT_EQ(input_.getMapping().getScale(), 1.0f);
+    // Window (180, 30) is output pixel (360, 60): design (40, 900).
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 180, 30));
+    feed(mouseButton(SDL_MOUSEBUTTONUP, 180, 30));
+    EXPECT_EQ(take(), (Lines{"began 0 40 900", "ended 0 40 900"}));
+}
+
+TEST_F(InputTest, AFreeMouseHoversAndAPressedOneDoesNot) {
+    auto freeMotion = [](int x, int y) {
+        SDL_Event e = mouseMotion(x, y);
+        e.motion.state = 0;
+        return e;
+    };
+    std::vector<std::string> hovers;
+    input_.setHoverListener([&hovers](const eng::Vec2* p) {
+        hovers.push_back(p ? std::to_string(static_cast<int>(p->x)) + " " + std::to_string(static_cast<int>(p->y))
+                           : "none");
+    });
+    feed(freeMotion(420, 60));                // free, on the picture
+    feed(freeMotion(10, 60));                 // on the border
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 420, 60));
+    feed(mouseMotion(430, 70));               // dragging: a touch, no hover
+    feed(mouseButton(SDL_MOUSEBUTTONUP, 430, 70));
+    feed(windowEvent(SDL_WINDOWEVENT_LEAVE));
+    // Let go on the picture, the mouse rests there again.
+    EXPECT_EQ(hovers, (Lines{"100 900", "none", "none", "110 890", "none"}));
+}
+
+}  // namespace

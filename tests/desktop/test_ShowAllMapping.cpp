@@ -65,3 +65,32 @@ TEST(ShowAllMapping, AnEmptyFrameShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShowAllMapping, WholeNumberScaleIsTheLargestThatFitsCentred) {
+    struct Case {
+        int w, h;
+        float scale;
+        desktop::PixelRect viewport;
+    };
+    const std::vector<Case> cases = {
+        {1920, 1080, 1.0f, {640, 60, 640, 960}},     // 1.125 fits: 1 is the whole number
+        {1920, 1920, 2.0f, {320, 0, 1280, 1920}},
+        {2560, 2000, 2.0f, {640, 40, 1280, 1920}},
+        {640, 960, 1.0f, {0, 0, 640, 960}},
+        {320, 480, 0.5f, {0, 0, 320, 480}},          // smaller than the design area: the plain fit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        const ShowAllMapping m = ShowAllMapping::wholeNumberScale(c.w, c.h);
+        EXPECT_FLOAT_EQ(m.getScale(), c.scale);
+        EXPECT_EQ(m.getViewport().x, c.viewport.x);
+        EXPECT_EQ(m.getViewport().y, c.viewport.y);
+        EXPECT_EQ(m.getViewport().w, c.viewport.w);
+        EXPECT_EQ(m.getViewport().h, c.viewport.h);
+        EXPECT_EQ(m.pixelToDesign(m.designToPixel(Vec2(100, 200))), Vec2(100, 200));
+    }
+}
+
+}  // namespace

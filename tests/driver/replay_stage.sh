@@ -35,6 +35,9 @@ start_of_script() {
 }
 
 coproc GAME { "$relay" --script - --data-dir "$work/data" --seed 7 --log "$work/game.log"; }
+# Kept now: bash unsets GAME_PID once the co-process has exited, which it may
+# do as soon as it reads `quit`.
+game_pid=$GAME_PID
 send() { printf '%s\n' "$@" >&"${GAME[1]}"; }
 receive() { read -r -t 180 "$1" <&"${GAME[0]}" || fail "the game gave no answer (see $work/game.log)"; }
 
@@ -58,7 +61,9 @@ while IFS= read -r line; do send "$line"; done <"$work/moves.txt"
 send "dump"
 receive last
 send "quit"
-wait "$GAME_PID" 2>/dev/null
+wait "$game_pid" 2>/dev/null
+status=$?
+[ "$status" = 0 ] || fail "the game exited with $status (see $work/game.log)"
 
 case $last in *'"status":2'*) ;; *) fail "not cleared after the solution: $last" ;; esac
 case $last in *'"lives":5'*) ;; *) fail "lives were lost on the way: $last" ;; esac

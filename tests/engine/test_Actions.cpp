@@ -7,6 +7,7 @@
 #include "engine/action/EaseActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/base/Ref.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace eng;
@@ -87,7 +88,12 @@ struct EaseCase {
 
 class EaseCurves : public ::testing::TestWithParam<EaseCase> {
 protected:
-    void TearDown() override { Director::destroyInstance(); }
+    // No director runs here, so nothing drains the pool of what the case
+    // created; drain it, or every case leaks its actions.
+    void TearDown() override {
+        Director::destroyInstance();
+        AutoreleasePool::drain();
+    }
 };
 
 TEST_P(EaseCurves, ReshapeProgress) {

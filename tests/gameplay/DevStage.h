@@ -35,14 +35,19 @@ public:
     bool init() override;
 
     // The result presentations belong to the stages; the development stage
-    // only counts that they were asked for.
+    // only counts that they were asked for, and shows the base loss
+    // presentation when a test asks for it.
     void effectComplete() override { ++m_lCompleteCount; }
-    void effectGameOver() override { ++m_lGameOverCount; }
+    void effectGameOver() override {
+        ++m_lGameOverCount;
+        if (m_bShowGameOver) SceneGame::effectGameOver();
+    }
     void eventComplete() override { ++m_lEventCompleteCount; }
 
     int m_lCompleteCount = 0;
     int m_lGameOverCount = 0;
     int m_lEventCompleteCount = 0;
+    bool m_bShowGameOver = false;
 
 private:
     DevStageSetup m_setup;

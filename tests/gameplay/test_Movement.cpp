@@ -143,6 +143,28 @@ TEST(Movement, ARockCarriedOntoAPitFallsAndTheGameEndsAfterItsSpin) {
     EXPECT_EQ(h.played("sound/fall02.m4a"), 1u);
 }
 
+TEST(Movement, TheRockAndTheHeroFallingInOneStepBothPlayOutAndTheGameEndsOnce) {
+    GameplayHarness h;
+    // RFront from (6, 4) facing up: the rock's first cell and the hero's
+    // target are both the pit (7, 5). The rock falls half-way, the hero on
+    // arrival, so the rock's spin ends first.
+    SceneGameDev* game = h.start(stage(PosEx(6, 4), kDirUp, {PosEx(6, 5)}));
+    ASSERT_NE(game, nullptr);
+    game->m_bShowGameOver = true;
+    game->menuCallbackCatch(nullptr);
+    ASSERT_NE(game->m_pCatch, nullptr);
+    beginStep(h, 2);
+    h.settle(10.0);
+    EXPECT_EQ(game->m_lStatus, 3);
+    EXPECT_TRUE(game->m_mapObject.empty());
+    EXPECT_EQ(game->m_lGameOverCount, 1);
+    EXPECT_EQ(game->m_lLife, 0) << "the hero's fall ran to its end";
+    EXPECT_EQ(game->m_pLblLife->getString(), kFiveSpaces);
+    EXPECT_FLOAT_EQ(game->m_pYB->getScaleX(), 0.0f);
+    EXPECT_EQ(h.played("sound/fall02.m4a"), 2u);
+    EXPECT_EQ(h.played("sound/bgm_gameover_1.m4a"), 1u);
+}
+
 TEST(Movement, ABumpWhileHoldingReturnsTheRockInTheModel) {
     struct Case { const char* what; PosEx hero; int32_t dir; PosEx rock; int32_t code; size_t cellsMoved; };
     const Case cases[] = {

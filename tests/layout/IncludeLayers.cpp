@@ -10,8 +10,8 @@ namespace {
 
 // Position of each game folder in the direction; lower may not include higher.
 const std::map<std::string, int> kGameLayers = {
-    {"rules", 0}, {"store", 1}, {"platform", 2}, {"widgets", 3},
-    {"gameplay", 4}, {"screens", 5}, {"app", 6},
+    {"rules", 0}, {"maps", 1}, {"store", 2}, {"platform", 3}, {"widgets", 4},
+    {"gameplay", 5}, {"screens", 6}, {"app", 7},
 };
 
 bool isSource(const fs::path& p) {

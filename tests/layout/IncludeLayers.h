@@ -1,5 +1,5 @@
 // The include direction of the source tree. The game's folders form layers,
-//   rules -> store -> platform -> widgets -> gameplay -> screens -> app,
+//   rules -> maps -> store -> platform -> widgets -> gameplay -> screens -> app,
 // and a file may include only its own layer and the layers before it, so the
 // folders cannot include each other in a circle. The rules, a library of their
 // own, include only the engine's base and platform parts, and the engine

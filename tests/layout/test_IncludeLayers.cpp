@@ -62,6 +62,7 @@ TEST_F(PlantedTree, EachIncludeAgainstTheDirectionIsNamed) {
         {"Classes/gameplay/SceneGame.cpp", "screens/ScenePause.h"},
         {"Classes/rules/StepTable.cpp", "gameplay/BoardGeometry.h"},
         {"Classes/rules/Rule.cpp", "engine/scene/Node.h"},      // the rules link no scenes
+        {"Classes/maps/MadeMap.cpp", "gameplay/StageSetup.h"},  // the solver reads maps without the game
         {"Classes/screens/SceneX.cpp", "desktop/host/GameHost.h"},
         {"Classes/ui/Old.cpp", "engine/base/Log.h"},            // a folder with no layer
         {"engine/scene/Node.cpp", "store/GameApp.h"},           // the engine knows no game

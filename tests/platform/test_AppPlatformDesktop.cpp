@@ -213,4 +213,20 @@ TEST(DesktopCommands, ExitAdRequestsQuitOnce) {
     EXPECT_EQ(log.lines(), Lines{"[MessageBox] command: ExitAd"});
 }
 
+TEST(DesktopCommands, AnExitAdHandlerAsksInsteadOfQuitting) {
+    DesktopCommands commands;
+    int asked = 0;
+    int quits = 0;
+    commands.setExitAdHandler([&] { ++asked; });
+    commands.setQuitCallback([&] { ++quits; });
+    eng::showMessageBox("ExitAd", "command");
+    eng::showMessageBox("ExitAd", "command");
+    EXPECT_EQ(asked, 2) << "the handler sees every command; the question opens once by itself";
+    EXPECT_FALSE(commands.quitRequested());
+    commands.requestQuit();
+    commands.requestQuit();
+    EXPECT_TRUE(commands.quitRequested());
+    EXPECT_EQ(quits, 1);
+}
+
 }  // namespace

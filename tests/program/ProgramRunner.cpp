@@ -49,14 +49,18 @@ ProgramResult ProgramRunner::runScript(const std::string& script, const std::vec
 
 ProgramResult ProgramRunner::runArgs(const std::vector<std::string>& args) { return run(args); }
 
-ProgramResult ProgramRunner::run(std::vector<std::string> args) {
+ProgramResult ProgramRunner::runTool(const std::string& program, const std::vector<std::string>& args) {
+    return run(args, program);
+}
+
+ProgramResult ProgramRunner::run(std::vector<std::string> args, const std::string& program) {
     const std::string tag = std::to_string(++runs_);
     const std::string outPath = folder_ + "/out" + tag;
     const std::string errPath = folder_ + "/err" + tag;
     const std::string logPath = folder_ + "/log" + tag;
-    args.insert(args.begin(), PETA_PROGRAM);
+    args.insert(args.begin(), program);
     const bool hasLog = std::find(args.begin(), args.end(), "--log") != args.end();
-    if (!hasLog && args.size() > 2) {
+    if (!hasLog && args.size() > 2 && program == PETA_PROGRAM) {
         args.push_back("--log");
         args.push_back(logPath);
     }

@@ -21,11 +21,13 @@ public:
     ProgramResult runScript(const std::string& script, const std::vector<std::string>& options = {});
     // Runs with only these arguments (no script).
     ProgramResult runArgs(const std::vector<std::string>& args);
+    // Runs another program of the build (the solver) with these arguments.
+    ProgramResult runTool(const std::string& program, const std::vector<std::string>& args);
     const std::string& dataDir() const { return dataDir_; }
     const std::string& folder() const { return folder_; }
 
 private:
-    ProgramResult run(std::vector<std::string> args);
+    ProgramResult run(std::vector<std::string> args, const std::string& program = PETA_PROGRAM);
     std::string folder_;
     std::string dataDir_;
     int runs_ = 0;

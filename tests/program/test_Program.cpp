@@ -18,7 +18,7 @@ TEST(ProgramCommandLine, HelpListsEveryFlagOnOneScreen) {
     const ProgramResult r = runner.runArgs({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* flag : {"--headless", "--script", "--data-dir", "--lang", "--date", "--seed", "--log",
-                             "--fullscreen", "--help", "--version"}) {
+                             "--fullscreen", "--integer-scale", "--help", "--version"}) {
         EXPECT_TRUE(contains(r.out, flag)) << flag;
     }
     EXPECT_LE(r.outLines().size(), 24u);
@@ -58,12 +58,23 @@ TEST(ProgramScript, ErrorsExitTwoAndNameTheirLine) {
         {"date 2016\n", ":1: date: expects 14 digits"},
         {"slot 9\n", ":1: slot: expects 0 to 4"},
         {"shot\n", ":1: shot: expects 1 argument"},
+        {"live -2\n", ":1: live: the time cannot be negative"},
     };
     for (const Case& c : cases) {
         const ProgramResult r = runner.runScript(c.script);
         EXPECT_EQ(r.exitCode, 2) << c.script;
         EXPECT_TRUE(contains(r.err, c.where)) << c.script << " gave: " << r.err;
     }
+}
+
+TEST(ProgramScript, HeadlessLiveAdvancesGameTimeAsWaitDoes) {
+    ProgramRunner runner;
+    const ProgramResult waited = runner.runScript("wait 3.2\ndump\n");
+    const ProgramResult lived = runner.runScript("live 3.2\ndump\n");
+    ASSERT_EQ(waited.exitCode, 0) << waited.err;
+    ASSERT_EQ(lived.exitCode, 0) << lived.err;
+    EXPECT_EQ(lived.out, waited.out);
+    EXPECT_NE(waited.out, runner.runScript("dump\n").out) << "3.2 s move the game on";
 }
 
 TEST(ProgramScript, TouchesOutsideTheDesignAreaAreAllowed) {
@@ -79,7 +90,7 @@ TEST(ProgramScript, DumpShowsTheLoadingSceneThenTheTitle) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = r.outLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "{\"scene\":\"SceneLoading\",\"fading\":false,\"stgNo\":1,\"stgType\":1,\"savIdx\":0,\"lang\":\"ja\"}");
+    EXPECT_EQ(lines[0], "{\"scene\":\"SceneLoading\",\"fading\":false,\"stgNo\":1,\"stgType\":1,\"savIdx\":0,\"lang\":\"ja\",\"dialog\":null}");
     // During the fade the dump names the scene that is coming.
     EXPECT_TRUE(contains(lines[1], "\"scene\":\"SceneTitle\",\"fading\":true")) << lines[1];
     EXPECT_TRUE(contains(lines[2], "\"scene\":\"SceneTitle\",\"fading\":false")) << lines[2];
@@ -134,11 +145,11 @@ TEST(ProgramScript, ShotWritesTheFrameAsAPng) {
     EXPECT_TRUE(contains(bad.err, ":1: shot: cannot write"));
 }
 
-TEST(ProgramScript, BackKeyClosesTheGameAndEndsTheScript) {
+TEST(ProgramScript, BackKeyAsksBeforeQuitting) {
     ProgramRunner runner;
     const ProgramResult r = runner.runScript("key menu\nkey back\ndump\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_TRUE(contains(r.out, "\"dialog\":\"quit\"")) << r.out;
     EXPECT_TRUE(contains(r.log, "[key MENU]")) << r.log;
     EXPECT_TRUE(contains(r.log, "ExitAd"));
 }

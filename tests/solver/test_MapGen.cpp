@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "engine/assets/TmxData.h"
+#include "maps/MadeMap.h"
+#include "tools/solver/StageBoard.h"
+#include "tools/solver/StageStarts.h"
 #include "tools/maps/MapLayout.h"
 #include "tools/maps/MapSet.h"
 #include "tools/maps/MapTmx.h"
@@ -99,6 +104,50 @@ TEST(MapGen, GroundFollowsWallsAndPits) {
     EXPECT_EQ(map->getGid("Ground", 4, 8), maps::kGidFloorShadow);
     ASSERT_EQ(map->tilesets.size(), 1u);
     EXPECT_EQ(map->tilesets[0].tileCount, 31);
+}
+
+// Each shipped stage map carries the map properties and objects of a made
+// map, and they describe the stage's first play as the stage data give it:
+// the same start as the solver's reference start, the same pedestals, and a
+// clear rule that agrees with the stage's own on the boards that matter.
+TEST(MapGen, ShippedMapsDescribeTheirFirstPlay) {
+    for (const StageDef& def : stageDefs()) {
+        SCOPED_TRACE(def.ssMapFile);
+        const MadeMapLoad load = loadMadeMap(std::string(PETA_RESOURCES_DIR) + "/" + def.ssMapFile);
+        ASSERT_TRUE(load.ok()) << describeMadeMapErrors(def.ssMapFile, load);
+        TileLayers layers;
+        std::string error;
+        ASSERT_TRUE(solver::loadStageLayers(PETA_RESOURCES_DIR, def, layers, error)) << error;
+        const solver::StageStart reference = solver::referenceStart(def, layers);
+        EXPECT_EQ(load.stage.posHero, reference.posHero);
+        EXPECT_EQ(load.stage.lDir, reference.lDir);
+        std::vector<PosEx> rocks = load.stage.aryRock;
+        std::vector<PosEx> expected = reference.aryRock;
+        std::sort(rocks.begin(), rocks.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(rocks, expected);
+
+        const StageDef made = load.makeDef();
+        const BoardState madeStart = makeStartState(made, load.stage.posHero, load.stage.lDir, load.stage.aryRock);
+        EXPECT_FALSE(isStageClear(made, madeStart));
+        // The hero on the goal, and a rock moved onto every pedestal.
+        BoardState onGoal = madeStart;
+        if (def.posGoal) onGoal.posYB = *def.posGoal;
+        EXPECT_EQ(isStageClear(made, onGoal), isStageClear(def, onGoal));
+        if (!reference.aryRock.empty()) {
+            BoardState covered = madeStart;
+            std::vector<PosEx> free = load.stage.aryRock;
+            for (const PosEx& pedestal : def.aryPedestal) {
+                ObjectEx rock = covered.mapObject.at(free.back());
+                covered.mapObject.erase(free.back());
+                free.pop_back();
+                rock.pos = pedestal;
+                covered.mapObject[pedestal] = rock;
+            }
+            EXPECT_TRUE(isStageClear(made, covered));
+            EXPECT_TRUE(isStageClear(def, covered));
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The solver's searches on small boards: packed states survive a round trip,
-// breadth first finds the fewest moves and never bumps or falls, rubble may
-// be dropped into a pit but a rock may not, a proven state ends a search,
+// The solver's searches on small boards: flat boards survive a round trip,
+// the search finds the fewest moves and never bumps or falls, rubble may be
+// dropped into a pit but a rock may not, a cached solution ends a search,
 // and a solution is checked by replaying it through the rules.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "rules/StageDefs.h"
 #include "tests/solver/TextBoard.h"
-#include "tools/solver/PackedState.h"
+#include "tools/solver/FlatBoard.h"
 #include "tools/solver/Search.h"
 
 namespace {
@@ -38,14 +38,24 @@ BoardState board(PosEx hero, int32_t dir, const std::vector<std::pair<PosEx, int
     return s;
 }
 
-TEST(PackedState, RoundTrip) {
+SearchLimits weighted(int32_t w) {
+    SearchLimits limits;
+    limits.lWeight = w;
+    return limits;
+}
+
+TEST(FlatBoard, RoundTrip) {
+    StageDef def = baseStage({2, 8});
+    def.rectRubble = CellRect{1, 1, 1, 1};  // a stage that keeps rubble
+    const TileLayers layers = layersOf(std::vector<std::string>(11, "..........."));
+    const FlatBoard fast(def, layers);
     BoardState s = board({4, 4}, kDirLeft, {{{3, 4}, kObjectKindRock}, {{9, 9}, kObjectKindRock},
                                              {{1, 1}, kObjectKindRubble}, {{10, 10}, kObjectKindRubble}},
                          {2, 8});
     s.posCatch = PosEx(3, 4);
-    PackedState p;
-    ASSERT_TRUE(packState(s, p));
-    const BoardState back = unpackState(p, PosEx(2, 8));
+    FlatState flat;
+    ASSERT_TRUE(fast.flatten(s, flat));
+    const BoardState back = fast.expand(flat);
     EXPECT_EQ(back.posYB, s.posYB);
     EXPECT_EQ(back.lDir, s.lDir);
     ASSERT_TRUE(back.posCatch.has_value());
@@ -53,15 +63,13 @@ TEST(PackedState, RoundTrip) {
     ASSERT_EQ(back.mapObject.size(), 4u);
     EXPECT_EQ(back.mapObject.at(PosEx(10, 10)).lKind, kObjectKindRubble);
     EXPECT_EQ(back.mapObject.at(PosEx(9, 9)).pos, PosEx(9, 9));
-    // Rocks are alike: the same cells in another order pack the same.
-    BoardState t = s;
-    PackedState q;
-    ASSERT_TRUE(packState(t, q));
-    EXPECT_EQ(p, q);
-    // More rocks than a key holds do not pack.
+    // A held key that is not the cell in front, or more rocks than a key holds, do not fit.
+    BoardState wrong = s;
+    wrong.posCatch = PosEx(9, 9);
+    EXPECT_FALSE(fast.flatten(wrong, flat));
     BoardState many;
     for (int32_t x = 1; x <= 8; ++x) many.mapObject[PosEx(x, 1)] = ObjectEx();
-    EXPECT_FALSE(packState(many, p));
+    EXPECT_FALSE(fast.flatten(many, flat));
 }
 
 const std::vector<std::string> kRoom = {
@@ -89,7 +97,7 @@ TEST(Search, BreadthFirstFindsTheFewestMoves) {
     // Straight ahead; straight behind; one arc and on; the goal far to the side.
     for (const Case& c : std::vector<Case>{{{5, 2}, kDirUp, 6}, {{5, 9}, kDirUp, 1}, {{4, 2}, kDirUp, 6}, {{1, 8}, kDirUp, 4}}) {
         const SearchProblem problem{&def, &layers, board(c.hero, c.dir, {}, {5, 8})};
-        const SolveResult r = solveBfs(problem);
+        const SolveResult r = solveProblem(problem);
         ASSERT_TRUE(r.bSolved);
         EXPECT_TRUE(r.bOptimal);
         EXPECT_EQ(r.aryMove.size(), c.moves) << c.hero.x << "," << c.hero.y;
@@ -104,7 +112,7 @@ TEST(Search, NeverWalksIntoAPit) {
     const TileLayers layers = layersOf(rows);
     const StageDef def = baseStage({5, 8});
     const SearchProblem problem{&def, &layers, board({5, 1}, kDirUp, {}, {5, 8})};
-    const SolveResult r = solveBfs(problem);
+    const SolveResult r = solveProblem(problem);
     ASSERT_TRUE(r.bSolved);
     EXPECT_GT(r.aryMove.size(), 7u);  // round by the gap at (2, 3)
     EXPECT_TRUE(replayClears(problem, r.aryMove));
@@ -121,12 +129,12 @@ TEST(Search, RubbleMayFallIntoAPitButARockMayNot) {
     // Rubble pushed into the pit is gone and the game goes on: the hero then
     // stands on the goal of a board without objects.
     const SearchProblem rubble{&def, &layers, board({3, 3}, kDirUp, {{{3, 4}, kObjectKindRubble}}, {3, 4})};
-    const SolveResult r = solveBfs(rubble);
+    const SolveResult r = solveProblem(rubble);
     ASSERT_TRUE(r.bSolved);
     EXPECT_EQ(r.aryMove, (std::vector<SolverMove>{SolverMove::Catch, SolverMove::Front}));
     // A rock pushed there loses the game, and nothing else moves.
     const SearchProblem rock{&def, &layers, board({3, 3}, kDirUp, {{{3, 4}, kObjectKindRock}}, {3, 4})};
-    EXPECT_FALSE(solveBfs(rock).bSolved);
+    EXPECT_FALSE(solveProblem(rock).bSolved);
     std::string why;
     EXPECT_FALSE(replayClears(rock, {SolverMove::Catch, SolverMove::Front}, &why));
     EXPECT_NE(why.find("lost"), std::string::npos) << why;
@@ -136,39 +144,49 @@ TEST(Search, CarriesARockToTheGoal) {
     const TileLayers layers = layersOf(kRoom);
     const StageDef def = baseStage({5, 8});
     const SearchProblem problem{&def, &layers, board({5, 2}, kDirUp, {{{5, 3}, kObjectKindRock}}, {5, 8})};
-    const SolveResult bfs = solveBfs(problem);
+    const SolveResult bfs = solveProblem(problem);
     ASSERT_TRUE(bfs.bSolved);
     EXPECT_EQ(bfs.aryMove.size(), 6u);  // catch, then five steps pushing it up
     EXPECT_EQ(bfs.aryMove.front(), SolverMove::Catch);
-    SearchLimits limits;
-    limits.fWeight = 3.0;
-    const SolveResult best = solveBestFirst(problem, limits);
+    const SolveResult best = solveProblem(problem, weighted(3));
     ASSERT_TRUE(best.bSolved);
     EXPECT_FALSE(best.bOptimal);
     EXPECT_GE(best.aryMove.size(), bfs.aryMove.size());
     EXPECT_TRUE(replayClears(problem, best.aryMove));
 }
 
-TEST(Search, AProvenStateEndsTheSearch) {
+TEST(Search, ACachedSolutionEndsTheSearch) {
     const TileLayers layers = layersOf(kRoom);
     const StageDef def = baseStage({5, 8});
-    const SearchProblem far{&def, &layers, board({5, 1}, kDirUp, {}, {5, 8})};
-    const SolveResult first = solveBfs(far);
-    ASSERT_TRUE(first.bSolved);
-    ProvenSet proven;
-    addProven(first, proven);
-    EXPECT_EQ(proven.size(), first.aryMove.size());  // every state but the clearing one
-    // A start beside that path stops on it instead of searching to the goal.
-    const SearchProblem beside{&def, &layers, board({4, 1}, kDirUp, {}, {5, 8})};
-    const SolveResult alone = solveBfs(beside);
-    const SolveResult shared = solveBfs(beside, {}, &proven);
-    ASSERT_TRUE(shared.bSolved);
-    EXPECT_FALSE(shared.bOptimal);
-    EXPECT_EQ(proven.count(shared.aryPath.back()), 1u);
-    EXPECT_LT(shared.lStates, alone.lStates);
-    // A start that is proven itself needs no move.
-    const SearchProblem on{&def, &layers, board({5, 3}, kDirUp, {}, {5, 8})};
-    EXPECT_TRUE(solveBfs(on, {}, &proven).aryMove.empty());
+    const FlatBoard flat(def, layers);
+    Searcher searcher(flat);
+    SolutionCache cache;
+    FlatState far, beside;
+    ASSERT_TRUE(flat.flatten(board({5, 1}, kDirUp, {}, {5, 8}), far));
+    ASSERT_TRUE(flat.flatten(board({4, 1}, kDirUp, {}, {5, 8}), beside));
+    const SolveResult first = searcher.solve(far, {}, &cache);
+    ASSERT_TRUE(first.bOptimal);
+    cache.learn(first.aryPath, first.aryMove, true);
+    EXPECT_EQ(cache.size(), first.aryMove.size());  // every board but the clearing one
+    // A start beside that path meets it and stops, with the same fewest moves
+    // as a search of its own.
+    const SolveResult alone = searcher.solve(beside, {});
+    const SolveResult shared = searcher.solve(beside, {}, &cache);
+    ASSERT_TRUE(shared.bOptimal);
+    EXPECT_EQ(shared.aryMove.size(), alone.aryMove.size());
+    EXPECT_LE(shared.lStates, alone.lStates);
+    EXPECT_EQ(shared.aryPath.size(), shared.aryMove.size() + 1);
+    // A start on the path needs no search: its tail is the answer.
+    const FlatState on = first.aryPath[2];
+    const SolveResult known = searcher.solve(on, {}, &cache);
+    ASSERT_TRUE(known.bOptimal);
+    EXPECT_EQ(known.lExpanded, 0u);
+    EXPECT_EQ(known.aryMove.size(), first.aryMove.size() - 2);
+    // Solutions that were not proven shortest never stand in for the fewest moves.
+    SolutionCache rough;
+    rough.learn(first.aryPath, first.aryMove, false);
+    EXPECT_GT(searcher.solve(on, {}, &rough).lExpanded, 0u);
+    EXPECT_EQ(searcher.solve(on, weighted(3), &rough).lExpanded, 0u);
 }
 
 TEST(Search, ReplayRejectsABump) {
@@ -184,14 +202,21 @@ TEST(Search, ReplayRejectsABump) {
 
 TEST(Search, GivesUpAtTheBound) {
     const TileLayers layers = layersOf(kRoom);
-    const StageDef def = baseStage({0, 0});  // a wall: never reached
-    const SearchProblem problem{&def, &layers, board({5, 5}, kDirUp, {}, {0, 0})};
+    const StageDef def = baseStage({9, 9});
+    const SearchProblem problem{&def, &layers, board({1, 1}, kDirDown, {}, {9, 9})};
     SearchLimits limits;
-    limits.lMaxStates = 50;
-    const SolveResult r = solveBfs(problem, limits);
+    limits.lMaxStates = 5;
+    const SolveResult r = solveProblem(problem, limits);
     EXPECT_FALSE(r.bSolved);
     EXPECT_TRUE(r.bHitLimit);
-    EXPECT_FALSE(solveBestFirst(problem, limits).bSolved);
+    limits.lWeight = 3;
+    EXPECT_FALSE(solveProblem(problem, limits).bSolved);
+    // A goal in a wall is known out of reach before any search.
+    const StageDef walled = baseStage({0, 0});
+    const SolveResult none = solveProblem({&walled, &layers, board({5, 5}, kDirUp, {}, {0, 0})});
+    EXPECT_FALSE(none.bSolved);
+    EXPECT_FALSE(none.bHitLimit);
+    EXPECT_EQ(none.lExpanded, 0u);
 }
 
 }  // namespace

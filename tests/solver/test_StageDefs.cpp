@@ -42,6 +42,7 @@ TEST(StageDefs, CatalogueOrderAndMaps) {
 TEST(StageDefs, ReplayOnlyForStagesThatReadTheCount) {
     EXPECT_FALSE(isReplay(*stageDef(5), 0));
     EXPECT_TRUE(isReplay(*stageDef(5), 1));
+    EXPECT_TRUE(isReplay(*stageDef(5), -1));  // a damaged count is no first play
     EXPECT_FALSE(isReplay(*stageDef(6), 3));  // stage 6 looks the same on every play
     // Stage 12 draws its cells on every play: the first play has a rule of its own.
     EXPECT_EQ(heroChoice(*stageDef(12), false).rule, CellRule::MovableRect);

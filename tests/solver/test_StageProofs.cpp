@@ -1,6 +1,7 @@
 // The proofs over the real stages: every first play and every replay start
-// the set-up data allow can be cleared, and each first-play solution replays
-// through the rules to a clear without a bump or a fall.
+// the set-up data allow can be cleared, and each first play's fewest-moves
+// solution replays through the rules to a clear without a bump or a fall.
+// A failure names the stage, the start and the reason.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,10 +29,12 @@ protected:
     void expectAllSolved(bool bReplay) {
         const auto starts = listStarts(*def, layers, bReplay);
         ASSERT_FALSE(starts.empty());
-        const ProofReport report = proveStarts(*def, layers, starts);
+        StageSolver solver(*def, layers);
+        const ProofReport report = solver.prove(starts);
         EXPECT_EQ(report.lSolved, report.lStarts);
-        for (size_t i = 0; i < report.aryUnsolved.size() && i < 5; ++i) {
-            ADD_FAILURE() << "stage " << def->lNo << " unsolved: " << report.aryUnsolved[i].describe();
+        for (size_t i = 0; i < report.aryFailure.size() && i < 5; ++i) {
+            ADD_FAILURE() << "stage " << def->lNo << (bReplay ? " replay" : " first play") << " from "
+                          << report.aryFailure[i].start.describe() << ": " << report.aryFailure[i].why;
         }
     }
 
@@ -48,12 +51,16 @@ TEST_P(StageProof, EveryReplayStartIsSolvable) { expectAllSolved(true); }
 TEST_P(StageProof, FirstPlaySolutionReplaysToAClear) {
     const StageStart start = referenceStart(*def, layers);
     const SearchProblem problem = makeProblem(*def, layers, start);
-    // The proof search: breadth first for the fewest moves is the slow part of
-    // the table (bench_solver and `solver --all`), not needed to check a clear.
-    const SolveResult r = solveStart(*def, layers, start, nullptr, true);
-    ASSERT_TRUE(r.bSolved);
+    StageSolver solver(*def, layers);
+    const SolveResult r = solver.solve(start);
+    ASSERT_TRUE(r.bSolved) << "stage " << def->lNo << " from " << start.describe() << ": no solution found";
+    // The rubble stage's exact search still gives up at its bound; its
+    // solution comes from the weighted search and must clear all the same.
+    if (def->clear != ClearKind::Trash) {
+        EXPECT_TRUE(r.bOptimal) << "stage " << def->lNo << ": the fewest moves are not proven";
+    }
     std::string why;
-    EXPECT_TRUE(replayClears(problem, r.aryMove, &why)) << why;
+    EXPECT_TRUE(replayClears(problem, r.aryMove, &why)) << "stage " << def->lNo << ": " << why;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStages, StageProof, ::testing::Range(1, 15));

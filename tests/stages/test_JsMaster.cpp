@@ -13,6 +13,7 @@
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/store/UserDefaults.h"
+#include "tests/support/LogCapture.h"
 #include "tests/store/TempFolder.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(JsMasterParse, LineFormat) {
         {"a remark after the record", "js01\tY\tR\tYellow Bird # a remark\n", {{"js01", "Y", "R", "Yellow Bird "}}},
         {"the later of two ids wins", "js01\tB\tN\tOld\njs01\tD\tS+\tNew\n", {{"js01", "D", "S+", "New"}}},
         {"no LF after the last line", "js02\tB\tN\tTwo\njs01\tB\tN\tOne", {{"js01", "B", "N", "One"}, {"js02", "B", "N", "Two"}}},
-        {"columns are verbatim", " js01 \tB \tN\t Spaced \r\n", {{" js01 ", "B ", "N", " Spaced \r"}}},
+        {"columns are verbatim", "js01\tB \tN\t Spaced \r\n", {{"js01", "B ", "N", " Spaced \r"}}},
         {"extra columns are not part of the name", "js01\tB\tN\tName\textra\n", {{"js01", "B", "N", "Name"}}},
         {"a short line keeps the columns before its last tab", "js01\tB\tN\n", {{"js01", "B", "", ""}}},
         {"no tab, no record", "js01\n", {}},
@@ -49,6 +50,26 @@ TEST(JsMasterParse, LineFormat) {
             EXPECT_EQ(it->second.name, expected.name);
             ++it;
         }
+    }
+}
+
+TEST(JsMasterParse, IdsThatAreNotPlainNamesAreSkippedWithOneLogLine) {
+    // Ids become file names and store keys: letters, digits, "_" and "-" only.
+    const std::string text =
+        "../../../../outside/x\tB\tN\tOutside\n"
+        " js01 \tB\tN\tSpaced\n"
+        "js/02\tB\tN\tSlash\n"
+        "js:03\tB\tN\tColon\n"
+        "js_04-b\tB\tN\tKept\n"
+        "\tB\tN\tNobody\n";
+    LogCapture log;
+    std::map<std::string, Js> master;
+    jsMasterParse(text, master);
+    ASSERT_EQ(master.size(), 1u);
+    EXPECT_EQ(master.begin()->first, "js_04-b");
+    EXPECT_EQ(log.countContaining("skipped"), 4u);
+    for (int line = 1; line <= 4; ++line) {
+        EXPECT_EQ(log.countContaining("line[" + std::to_string(line) + "] skipped"), 1u) << line;
     }
 }
 

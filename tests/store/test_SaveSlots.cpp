@@ -318,6 +318,64 @@ TEST_F(SaveSlotsTest, DeletingErasesOnlyThatSlot) {
     EXPECT_EQ(app_->m_dtSav["COIN"], "");
 }
 
+// The save list shows every stored record, so with seven of them the player
+// can confirm deleting row No. 6; that record is the one erased.
+TEST_F(SaveSlotsTest, DeletingTheSixthRecordErasesThatRecord) {
+    std::string list;
+    for (int k = 0; k < 7; ++k) {
+        list += "ID\t" + savSlotName(k) + "\tNM\t00\tCN\t" + encSs(std::to_string(k * 11)) + "\tDT\t" + kDateHex + "\n";
+        store(savSlotName(k), "COIN\t" + std::to_string(k * 11) + "\n");
+    }
+    store("DT_AY_SVLIST", list);
+    dtaySavListLoad();
+    ASSERT_EQ(app_->m_savList.size(), 7u);
+
+    savDelete(5);
+    EXPECT_EQ(stored("SAV_005"), "");
+    EXPECT_EQ(stored("SAV_000"), "COIN\t0\n");
+    EXPECT_TRUE(app_->m_savList[5].ID.empty());
+    EXPECT_EQ(app_->m_savList[0].ID, "SAV_000");
+    EXPECT_EQ(app_->m_savList[6].ID, "SAV_006");
+    EXPECT_EQ(splitLines(stored("DT_AY_SVLIST"))[5] + "\n", kFreeLine);
+
+    // An index past the list erases nothing.
+    const std::string before = stored("DT_AY_SVLIST");
+    savDelete(7);
+    savDelete(-1);
+    EXPECT_EQ(stored("DT_AY_SVLIST"), before);
+    EXPECT_EQ(stored("SAV_000"), "COIN\t0\n");
+}
+
+// An ID names the entry a slot commits to. Only "SAV_" and three digits
+// may; any other reads as a free slot, and the entry it named stays as it is.
+TEST_F(SaveSlotsTest, OnlySlotNamesAreTakenAsSlotIds) {
+    const std::string settings = "SND_OFF\t0\nSND_VOL\t5\n";
+    const char* const bad[] = {"DT_MGR", "SAV_01", "SAV_0001", "SAV_00x", "sav_001", "DT_AY_SVLIST", "SAV_-01"};
+    for (const char* id : bad) {
+        SCOPED_TRACE(id);
+        const std::string named = std::string(id) == "DT_MGR" ? settings : "kept\n";
+        store("DT_MGR", settings);
+        store(id, named);
+        store("DT_AY_SVLIST", kFreeLine + "ID\t" + id + "\tNM\t00\tCN\t3900\tDT\t" + kDateHex + "\n");
+        LogCapture log;
+        dtaySavListLoad();
+        EXPECT_EQ(log.countContaining("not a slot name"), 1u);
+        EXPECT_TRUE(app_->m_savList[1].ID.empty());
+        EXPECT_TRUE(app_->m_savList[1].CN.empty());
+
+        savChoose(1);
+        app_->m_dtSav["COIN"] = "9";
+        savCommit();
+        EXPECT_EQ(app_->m_savList[1].ID, "SAV_001");
+        EXPECT_EQ(stored("DT_MGR"), settings);
+        if (std::string(id) != "DT_AY_SVLIST") {
+            EXPECT_EQ(stored(id), named);
+        }
+        store("SAV_001", "");
+    }
+    for (const char* id : {"SAV_000", "SAV_004", "SAV_123"}) EXPECT_TRUE(savIsSlotName(id)) << id;
+}
+
 TEST(SaveSlotCoins, ArithmeticSaturatesAndNeverWraps) {
     auto store = eng::UserDefaults::open("");
     DataMgr slot(*store);
@@ -340,6 +398,12 @@ TEST(SaveSlotCoins, ArithmeticSaturatesAndNeverWraps) {
         {"50", '-', 100, false, "50"},
         {"", '-', 50, false, ""},
         {"4294967295", '-', 300, true, "4294966995"},
+        {"3000000000", '-', 50, true, "2999999950"},
+        // A negative balance buys nothing, however it is written.
+        {"-5", '-', 50, false, "-5"},
+        {"-5", '-', 0, false, "-5"},
+        {" -1", '-', 1, false, " -1"},
+        {"-4294967295", '-', 1, false, "-4294967295"},
     };
     for (const Case& c : cases) {
         slot["COIN"] = c.before;

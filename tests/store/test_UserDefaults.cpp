@@ -1,5 +1,6 @@
 // The user-defaults store on real files: byte-exact round trips, persistence
-// across reopening, damaged files moved aside, and a folder that cannot be
+// across reopening, damaged files and foreign databases moved aside, failed
+// writes, one synced transaction per commit, and places that cannot be
 // written.
 #include "engine/store/UserDefaults.h"
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "tests/store/StoreSql.h"
+#include "tests/store/TestVfs.h"
 
 namespace fs = std::filesystem;
 using eng::UserDefaults;
@@ -96,14 +99,13 @@ TEST(UserDefaults, OnlyFlushedChangesSurviveAndLaterFlushesReplaceValues) {
     EXPECT_EQ(reopened->getStringForKey("OTHER"), "");
 }
 
-// A flush that cannot write leaves the file as it was for every entry and
-// keeps the changes, which a later flush then writes together.
-TEST(UserDefaults, FailedFlushKeepsOldFileStateAndRetriesLater) {
+// A write that fails (here as on a full disk) leaves the file as it was for
+// every entry, says why, and keeps the changes, which a later flush writes.
+TEST(UserDefaults, FailedWriteKeepsOldFileStateAndRetriesLater) {
+    testvfs::install();
+    testvfs::reset();
     TempFolder folder;
-    const std::string dataDir = folder.file("data");
-    const std::string movedDir = folder.file("moved");
-    fs::create_directory(dataDir);
-    const std::string path = dataDir + "/UserDefault.sqlite";
+    const std::string path = folder.file("UserDefault.sqlite");
     {
         auto store = UserDefaults::open(path);
         store->setStringForKey("A", "old a");
@@ -111,27 +113,81 @@ TEST(UserDefaults, FailedFlushKeepsOldFileStateAndRetriesLater) {
         ASSERT_TRUE(store->flush());
     }
     auto store = UserDefaults::open(path);
+    EXPECT_EQ(store->fault(), eng::StoreFault::none);
     store->setStringForKey("A", "new a");
     store->setStringForKey("B", "new b");
-
-    // With the folder gone, the journal cannot be created: nothing is written.
-    fs::rename(dataDir, movedDir);
+    testvfs::failWrites(true);
     {
         LogCapture log;
-        EXPECT_FALSE(store->flush());
+        store->flush();
+        EXPECT_FALSE(store->waitUntilWritten());
         EXPECT_EQ(log.countContaining("UserDefaults::flush"), 1u);
+        EXPECT_EQ(log.countContaining("disk full"), 1u);
     }
+    EXPECT_EQ(store->fault(), eng::StoreFault::diskFull);
+    EXPECT_EQ(store->getStringForKey("A"), "new a");
     {
-        auto before = UserDefaults::open(movedDir + "/UserDefault.sqlite");
+        auto before = UserDefaults::open(path);
         EXPECT_EQ(before->getStringForKey("A"), "old a");
         EXPECT_EQ(before->getStringForKey("B"), "old b");
     }
 
-    fs::rename(movedDir, dataDir);
-    EXPECT_TRUE(store->flush());
+    testvfs::failWrites(false);
+    EXPECT_FALSE(store->flush());  // the last write failed; this one retries it
+    EXPECT_TRUE(store->waitUntilWritten());
+    store.reset();
+    testvfs::reset();
     auto after = UserDefaults::open(path);
     EXPECT_EQ(after->getStringForKey("A"), "new a");
     EXPECT_EQ(after->getStringForKey("B"), "new b");
+}
+
+// Each commit is one transaction with one sync of the log, and its changes
+// are synced before the commit counts as written: flushes inside a batch
+// make one commit.
+TEST(UserDefaults, ACommitIsOneSyncedTransactionAndABatchIsOneCommit) {
+    testvfs::install();
+    TempFolder folder;
+    const std::string path = folder.file("UserDefault.sqlite");
+    auto store = UserDefaults::open(path);
+    ASSERT_TRUE(store->waitUntilWritten());
+    auto syncedCommits = [&] {
+        const std::vector<testvfs::Event> events = testvfs::events();
+        int syncs = 0;
+        for (const testvfs::Event& e : events) syncs += e.op == testvfs::Op::sync ? 1 : 0;
+        // Nothing written after the last sync.
+        EXPECT_FALSE(events.empty());
+        if (!events.empty()) {
+            EXPECT_EQ(events.back().op, testvfs::Op::sync);
+        }
+        return syncs;
+    };
+
+    testvfs::reset();
+    store->setStringForKey("DT_AY_SVLIST", "list 1");
+    store->flush();
+    ASSERT_TRUE(store->waitUntilWritten());
+    store->setStringForKey("SAV_001", "slot 1");
+    store->flush();
+    ASSERT_TRUE(store->waitUntilWritten());
+    EXPECT_EQ(syncedCommits(), 2);
+
+    testvfs::reset();
+    {
+        UserDefaults::Batch batch(*store);
+        store->setStringForKey("DT_AY_SVLIST", "list 2");
+        EXPECT_TRUE(store->flush());
+        {
+            UserDefaults::Batch inner(*store);
+            store->setStringForKey("SAV_001", "slot 2");
+            store->flush();
+        }
+        store->waitUntilWritten();
+        EXPECT_TRUE(testvfs::events().empty());  // held back until the batch ends
+    }
+    ASSERT_TRUE(store->waitUntilWritten());
+    EXPECT_EQ(syncedCommits(), 1);
+    testvfs::reset();
 }
 
 TEST(UserDefaults, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
@@ -224,4 +280,73 @@ TEST(UserDefaults, UnwritableFolderRunsInMemoryAndLogsEachFailedFlush) {
     EXPECT_FALSE(store->flush());
     EXPECT_EQ(log.countContaining("UserDefaults::flush"), 2u);
     EXPECT_EQ(readWholeFile(blocker), "not a folder");
+}
+
+// What the game tells the player when saving is impossible comes from here:
+// each way the file's place can be unusable gives its own fault, and the
+// store still runs in memory.
+TEST(UserDefaults, UnusableFilePlacesGiveTheirFault) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& folder, const std::string& path);
+        eng::StoreFault fault;
+    };
+    const Case cases[] = {
+        {"a folder in place of the file", [](const std::string&, const std::string& path) { fs::create_directory(path); },
+         eng::StoreFault::notAFile},
+        {"a dangling link in place of the file",
+         [](const std::string& folder, const std::string& path) { fs::create_symlink(folder + "/gone/x.sqlite", path); },
+         eng::StoreFault::notAFile},
+        {"a file in place of the folder", [](const std::string&, const std::string&) {}, eng::StoreFault::cannotOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        std::string path = folder.file("UserDefault.sqlite");
+        if (c.fault == eng::StoreFault::cannotOpen) {
+            writeWholeFile(folder.file("data"), "not a folder");
+            path = folder.file("data") + "/UserDefault.sqlite";
+        }
+        c.make(folder.path(), path);
+        LogCapture log;
+        auto store = UserDefaults::open(path);
+        EXPECT_FALSE(store->isPersistent());
+        EXPECT_EQ(store->fault(), c.fault);
+        store->setStringForKey("k", "v");
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(store->getStringForKey("k"), "v");
+    }
+    TempFolder folder;
+    EXPECT_EQ(UserDefaults::open(folder.file("UserDefault.sqlite"))->fault(), eng::StoreFault::none);
+}
+
+// A database that is not this store's (a table of the wrong shape, or only
+// tables of something else) is moved aside like a damaged file, and the
+// store works from a fresh file at once.
+TEST(UserDefaults, DatabaseOfTheWrongShapeIsMovedAside) {
+    const char* const schemas[] = {
+        "CREATE TABLE entries(k TEXT, v TEXT); INSERT INTO entries VALUES('DT_MGR', 'x')",
+        "CREATE TABLE settings(name TEXT, value TEXT)",
+        "CREATE TABLE entries(key BLOB PRIMARY KEY, value BLOB); CREATE TABLE previous(key BLOB)",
+    };
+    for (const char* schema : schemas) {
+        SCOPED_TRACE(schema);
+        TempFolder folder;
+        const std::string path = folder.file("UserDefault.sqlite");
+        ASSERT_TRUE(runSql(path, schema));
+        const std::string bytes = readWholeFile(path);
+
+        LogCapture log;
+        auto store = UserDefaults::open(path);
+        EXPECT_TRUE(store->isPersistent());
+        EXPECT_EQ(store->fault(), eng::StoreFault::none);
+        EXPECT_EQ(log.countContaining("moved aside"), 1u);
+        const std::vector<std::string> copies = damagedCopies(path);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readWholeFile(copies[0]), bytes);
+        store->setStringForKey("DT_MGR", "SND_OFF\t1\n");
+        EXPECT_TRUE(store->flush());
+        store.reset();
+        EXPECT_EQ(UserDefaults::open(path)->getStringForKey("DT_MGR"), "SND_OFF\t1\n");
+    }
 }

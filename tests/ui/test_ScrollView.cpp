@@ -5,9 +5,12 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ClipRenderer.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -109,6 +112,33 @@ TEST_F(ScrollViewTest, TouchOutsideTheViewIsNotClaimed) {
     events().dispatchTouchBegan(1, Vec2(150, 300));
     EXPECT_GE(events().getActiveTouchCount(), 1u);
     events().dispatchTouchEnded(1, Vec2(150, 300));
+}
+
+TEST_F(ScrollViewTest, ButtonsAreReachedOnlyInsideTheClip) {
+    // The view spans world y 100 to 500 and shows content y 600 to 1000.
+    buttonAt(150, 1000);  // world 200 to 300 across, 450 to 550 up: half inside
+    auto* control = ControlButton::create(Label::createWithBMFont("none.fnt", "GO"), Scale9Sprite::create());
+    control->setPreferredSize(Size(100, 100));
+    control->setPosition(300, 1000);  // world 350 to 450 across, 450 to 550 up
+    control->addTargetWithActionForControlEvents([this](Ref*, ControlButton::EventType) { ++fired_; },
+                                                 ControlButton::TouchUpInside);
+    view_->addChild(control);
+    struct Case {
+        float x, y;
+        int fired;
+    };
+    for (const Case& c : {Case{250, 520, 0}, Case{250, 480, 1}, Case{400, 520, 0}, Case{400, 480, 1}}) {
+        fired_ = 0;
+        events().dispatchTouchBegan(0, Vec2(c.x, c.y));
+        events().dispatchTouchEnded(0, Vec2(c.x, c.y));
+        EXPECT_EQ(fired_, c.fired) << c.x << ", " << c.y;
+    }
+    // Without clipping, what lies outside the view shows and can be reached.
+    view_->setClippingToBounds(false);
+    fired_ = 0;
+    events().dispatchTouchBegan(0, Vec2(250, 520));
+    events().dispatchTouchEnded(0, Vec2(250, 520));
+    EXPECT_EQ(fired_, 1);
 }
 
 TEST_F(ScrollViewTest, OverscrollSpringsBackWhenBouncing) {

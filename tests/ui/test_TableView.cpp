@@ -22,6 +22,7 @@ public:
             cell = TableViewCell::create();
             ++made;
         }
+        ++asked;
         cell->removeChildByTag(103);
         if (withButton) {
             auto* item = MenuItem::create([this](Ref*) { heard.push_back("button"); });
@@ -42,6 +43,7 @@ public:
 
     ssize_t count = 5;
     int made = 0;
+    int asked = 0;
     bool withButton = false;
     std::vector<std::string> heard;
 };
@@ -79,6 +81,38 @@ TEST_F(TableViewTest, FillsFromTheTopWithOnlyTheCellsThatShow) {
     EXPECT_FLOAT_EQ(cellTop(table, 2), 50.0f);
     EXPECT_EQ(table->cellAtIndex(3), nullptr);
     EXPECT_EQ(table->getUsedCellCount(), 3u);
+}
+
+TEST_F(TableViewTest, EachRowThatShowsIsBuiltOncePerReload) {
+    TableView* table = makeTable();
+    EXPECT_EQ(rows_.asked, 3);
+    table->reloadData();
+    EXPECT_EQ(rows_.asked, 6);
+    table->setVerticalFillOrder(TableView::VerticalFillOrder::BottomUp);
+    EXPECT_EQ(rows_.asked, 9);
+}
+
+TEST_F(TableViewTest, ATableShownWithoutAReloadBuildsItsRowsOnItsFirstFrame) {
+    TableView* table = TableView::create(&rows_, Size(300, 250));
+    table->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    scene()->addChild(table);
+    EXPECT_EQ(rows_.asked, 0);
+    tick(2);
+    EXPECT_EQ(rows_.asked, 3);
+    EXPECT_FLOAT_EQ(cellTop(table, 0), 250.0f);
+}
+
+TEST_F(TableViewTest, ARowsButtonScrolledOutOfTheViewCannotBeTapped) {
+    rows_.withButton = true;
+    TableView* table = makeTable();
+    table->setPosition(0, 100);  // world y 100 to 350
+    table->setContentOffset(Vec2(0, table->minContainerOffset().y + 30));  // row 0's button pokes out at the top
+    ASSERT_NE(table->cellAtIndex(0), nullptr);
+    tap(280, 370);  // on row 0's button, above the view
+    EXPECT_TRUE(rows_.heard.empty());
+    table->setContentOffset(Vec2(0, table->minContainerOffset().y));
+    tap(280, 330);
+    EXPECT_EQ(rows_.heard, (std::vector<std::string>{"button"}));
 }
 
 TEST_F(TableViewTest, ShortListsSitAtTheTop) {

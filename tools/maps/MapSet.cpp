@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "tools/maps/MapLayout.h"
+#include "tools/maps/MapStage.h"
 #include "tools/maps/MapTmx.h"
 
 namespace maps {
@@ -33,7 +34,10 @@ bool generateMap(const std::string& layoutDir, const std::string& stem, std::str
     if (!readLayoutFile(layoutDir + "/" + stem + ".layout", stem, layout, error)) {
         return false;
     }
-    tmx = writeTmx(buildLayers(layout));
+    const MapLayers layers = buildLayers(layout);
+    const StageDef* def = stageOfMap(stem);
+    const MadeStage stage = def ? firstPlay(*def, layers) : MadeStage{};
+    tmx = writeTmx(layers, def ? &stage : nullptr);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/maps/MapTmx.h"
 
+#include "tools/maps/MapStage.h"
+
 #include <sstream>
 
 namespace maps {
@@ -98,16 +100,21 @@ MapLayers buildLayers(const MapLayout& layout) {
     return out;
 }
 
-std::string writeTmx(const MapLayers& layers) {
+std::string writeTmx(const MapLayers& layers, const MadeStage* stage) {
+    std::ostringstream body;
+    if (stage) writeStageProperties(body, *stage);
+    body << " <tileset firstgid=\"1\" source=\"tiles/ruins.tsx\"/>\n";
+    writeCsvLayer(body, 1, "Ground", true, layers.ground);
+    writeCsvLayer(body, 2, "Collision", false, layers.collision);
+    writeCsvLayer(body, 3, "Pitfall", false, layers.pitfall);
+    const int nextObjectId = stage ? writeStageObjects(body, 4, *stage) : 1;
+
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out << "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" << kMapSize
-        << "\" height=\"" << kMapSize
-        << "\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\"4\" nextobjectid=\"1\">\n";
-    out << " <tileset firstgid=\"1\" source=\"tiles/ruins.tsx\"/>\n";
-    writeCsvLayer(out, 1, "Ground", true, layers.ground);
-    writeCsvLayer(out, 2, "Collision", false, layers.collision);
-    writeCsvLayer(out, 3, "Pitfall", false, layers.pitfall);
+        << "\" height=\"" << kMapSize << "\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\""
+        << (stage ? 5 : 4) << "\" nextobjectid=\"" << nextObjectId << "\">\n";
+    out << body.str();
     out << "</map>\n";
     return out.str();
 }

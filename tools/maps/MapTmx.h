@@ -8,12 +8,15 @@
 //               same layout always gives the same bytes.
 //   "Collision" hidden: a tile on every floor and pit cell.
 //   "Pitfall"   hidden: a tile on every pit cell.
+// A stage's map also gets the map properties and the object layer that say
+// how the stage starts and is won (MapStage.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "maps/MadeMap.h"
 #include "tools/maps/MapLayout.h"
 
 namespace maps {
@@ -46,6 +49,8 @@ struct MapLayers {
 };
 
 MapLayers buildLayers(const MapLayout& layout);
-std::string writeTmx(const MapLayers& layers);
+// The TMX text; with a stage, also its map properties and "Stage" object
+// layer (MapStage.h), which a map of no stage goes without.
+std::string writeTmx(const MapLayers& layers, const MadeStage* stage = nullptr);
 
 }  // namespace maps

@@ -1,26 +1,32 @@
-// Search: the level solver's searches over the board rules. A move is one
-// press of the pad (resolveMove) or of the catch button (resolveCatch); the
-// solver follows only steps that arrive without a bump or a fall, and a step
-// after which the stage's clear test holds ends the search.
-//  - solveBfs: breadth first with a visited set of packed states; the first
-//    solution found has the fewest moves.
-//  - solveBestFirst: best first on moves so far plus a weighted estimate of
-//    the moves left, bounded by a number of states; it reports a solution,
-//    not necessarily the shortest (for the Trash stage, where breadth first
-//    search does not end in reasonable time).
-// Both can stop early on any state already known to be solvable (a
-// ProvenSet), which lets many starts of one stage share the work.
+// Search: the level solver's search over a FlatBoard. A move is one press of
+// the pad or of the catch button; only steps that arrive without a bump or
+// a fall are followed, and a step after which the stage's clear test holds
+// ends a solution.
+//
+// The search is A* on moves so far plus FlatBoard::estimate, a lower bound
+// on the moves left, so the first solution it settles has the fewest moves.
+// A weight above 1 trades that proof for speed (a proof of solvability only
+// needs some solution). Visited boards are packed keys of one 64-bit word
+// (hero, facing, held, up to seven rock cells), two or three words where
+// the stage has rubble, in a flat open-addressing table over a node array
+// reserved from an estimate.
+//
+// A SolutionCache carries what one search learnt to the next start of the
+// same stage: every board on an optimal solution knows its exact distance
+// to the clear, every board on any solution that it is solvable.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "rules/BoardState.h"
-#include "rules/TileLayers.h"
 #include "rules/StageDefs.h"
-#include "tools/solver/PackedState.h"
+#include "rules/TileLayers.h"
+#include "tools/solver/FlatBoard.h"
 
 namespace solver {
 
@@ -33,43 +39,86 @@ enum class SolverMove : uint8_t {
 
 const char* moveName(SolverMove m);
 
-struct PackedHash {
-    size_t operator()(const PackedState& s) const { return hashPacked(s); }
+struct FlatStateHash {
+    size_t operator()(const FlatState& s) const;
 };
-// States from which the stage is known to be solvable.
-using ProvenSet = std::unordered_set<PackedState, PackedHash>;
+
+class SolutionCache {
+public:
+    struct Entry {
+        uint16_t lMovesLeft = 0;
+        SolverMove move = SolverMove::Front;  // the first move of the solution from here
+        bool bExact = false;                  // lMovesLeft is the fewest
+        FlatState next;                       // the board that move leads to
+    };
+
+    const Entry* find(const FlatState& s) const;
+    // Learns every board of a solution path (start first; the last board is
+    // the clear, which is not stored).
+    void learn(const std::vector<FlatState>& aryPath, const std::vector<SolverMove>& aryMove, bool bExact);
+    size_t size() const { return m_map.size(); }
+
+private:
+    std::unordered_map<FlatState, Entry, FlatStateHash> m_map;
+};
 
 struct SearchLimits {
-    size_t lMaxStates = 20000000;  // give up past this many states
-    double fWeight = 1.0;          // best first: weight of the estimate
+    size_t lMaxStates = 20000000;  // give up past this many stored boards
+    int32_t lWeight = 1;           // 1: the fewest moves; more: some solution, sooner
+    // Stop at the first solution of at most this many moves (-1: no such
+    // stop). A search stopped this way proves only an upper bound.
+    int32_t lEnough = -1;
+    // Never follow a board whose moves so far plus the estimate exceed this
+    // (-1: no cut), and take no solution longer than it.
+    int32_t lCut = -1;
+    // Order the search by FlatBoard::guess instead of the lower bound: some
+    // solution much sooner where many rocks are to be carried, the fewest
+    // moves no longer proven (even at weight 1).
+    bool bGuess = false;
 };
 
 struct SolveResult {
     bool bSolved = false;
-    bool bOptimal = false;          // breadth first without a proven-set shortcut
-    bool bHitLimit = false;         // stopped at lMaxStates
-    std::vector<SolverMove> aryMove;  // start to clear (or to a proven state)
-    std::vector<PackedState> aryPath;  // the states the moves leave, start first, one more than moves
-    size_t lStates = 0;             // states stored in the visited set
-    size_t lExpanded = 0;           // states whose moves were tried
+    bool bOptimal = false;            // the fewest moves, proven
+    bool bHitLimit = false;           // stopped at lMaxStates
+    std::vector<SolverMove> aryMove;  // start to clear
+    std::vector<FlatState> aryPath;   // the boards the moves leave, start first, one more than moves
+    size_t lStates = 0;               // boards stored in the visited set
+    size_t lExpanded = 0;             // boards whose moves were tried
+    size_t lPeakBytes = 0;            // the search's tables at their largest
 };
 
+// One search's tables, kept from one start to the next so that proving a
+// long list of starts does not allocate for each.
+class Searcher {
+public:
+    explicit Searcher(const FlatBoard& board);
+    ~Searcher();
+    Searcher(const Searcher&) = delete;
+    Searcher& operator=(const Searcher&) = delete;
+
+    SolveResult solve(const FlatState& start, const SearchLimits& limits, SolutionCache* pCache = nullptr);
+    const FlatBoard& board() const { return m_board; }
+
+private:
+    struct Impl;
+    const FlatBoard& m_board;
+    std::unique_ptr<Impl> m_pImpl;
+};
+
+// A board and a start as the rules see them, for the checks below and the tests.
 struct SearchProblem {
     const StageDef* pDef = nullptr;
     const TileLayers* pLayers = nullptr;
     BoardState start;
 };
 
-SolveResult solveBfs(const SearchProblem& problem, const SearchLimits& limits = {},
-                     const ProvenSet* pProven = nullptr);
-SolveResult solveBestFirst(const SearchProblem& problem, const SearchLimits& limits,
-                           const ProvenSet* pProven = nullptr);
+// Solves problem from scratch (limits.lWeight 1: the fewest moves).
+SolveResult solveProblem(const SearchProblem& problem, const SearchLimits& limits = {});
 
-// Replays moves from the start through the rules: true when every move is
-// taken as planned (no bump, no fall) and the last one clears the stage.
+// Replays moves from the start through the rules' own functions: true when
+// every move is taken as planned (no bump, no fall) and the last one clears
+// the stage. Every solution the solver hands out passes this first.
 bool replayClears(const SearchProblem& problem, const std::vector<SolverMove>& aryMove, std::string* pWhy = nullptr);
-
-// Adds every state of a solved result's path but the last to proven.
-void addProven(const SolveResult& result, ProvenSet& proven);
 
 }  // namespace solver

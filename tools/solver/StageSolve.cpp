@@ -1,17 +1,15 @@
 #include "tools/solver/StageSolve.h"
 
+#include <algorithm>
+
 namespace solver {
 
-bool needsBestFirst(const StageDef& def) { return def.clear == ClearKind::Trash; }
+namespace {
 
-SearchLimits stageLimits(const StageDef& def, bool bForProof) {
-    SearchLimits limits;
-    if (needsBestFirst(def)) {
-        limits.lMaxStates = 3000000;
-        limits.fWeight = bForProof ? 3.0 : 1.0;
-    }
-    return limits;
-}
+constexpr int32_t kProofWeight = 3;
+constexpr size_t kProofStates = 3000000;
+
+}  // namespace
 
 SearchProblem makeProblem(const StageDef& def, const TileLayers& layers, const StageStart& start) {
     SearchProblem p;
@@ -21,32 +19,123 @@ SearchProblem makeProblem(const StageDef& def, const TileLayers& layers, const S
     return p;
 }
 
-SolveResult solveStart(const StageDef& def, const TileLayers& layers, const StageStart& start,
-                       const ProvenSet* pProven, bool bForProof) {
-    const SearchProblem problem = makeProblem(def, layers, start);
-    const SearchLimits limits = stageLimits(def, bForProof);
-    if (bForProof) {
-        // Any solution proves a start; best first finds one soonest.
-        SearchLimits proof = limits;
-        proof.fWeight = stageLimits(def, true).fWeight;
-        if (!needsBestFirst(def)) proof.fWeight = 3.0;
-        return solveBestFirst(problem, proof, pProven);
+StageSolver::StageSolver(const StageDef& def, const TileLayers& layers)
+    : m_def(def), m_layers(layers), m_board(def, layers), m_searcher(m_board) {}
+
+bool StageSolver::checked(const BoardState& start, SolveResult& r) {
+    if (!r.bSolved) return false;
+    SearchProblem problem{&m_def, &m_layers, start};
+    if (!replayClears(problem, r.aryMove)) {
+        r.bSolved = false;
+        r.bOptimal = false;
+        return false;
     }
-    return needsBestFirst(def) ? solveBestFirst(problem, limits, pProven) : solveBfs(problem, limits, pProven);
+    return true;
 }
 
-ProofReport proveStarts(const StageDef& def, const TileLayers& layers, const std::vector<StageStart>& starts) {
+SolveResult StageSolver::solveState(const BoardState& start, const SearchLimits& limits) {
+    FlatState flat;
+    if (!m_board.flatten(start, flat)) return SolveResult{};
+    SolutionCache* cache = limits.lWeight <= 1 ? &m_exact : &m_solvable;
+    SolveResult r = m_searcher.solve(flat, limits, cache);
+    if (checked(start, r)) cache->learn(r.aryPath, r.aryMove, r.bOptimal);
+    return r;
+}
+
+SolveResult StageSolver::solve(const StageStart& start) {
+    return solveBoard(makeStartState(m_def, start.posHero, start.lDir, start.aryRock));
+}
+
+SolveResult StageSolver::solveBoard(const BoardState& start) {
+    if (!m_bExactGaveUp) {
+        SearchLimits limits;
+        limits.lMaxStates = m_board.hasRubble() ? kOptimalStatesRubble : kOptimalStates;
+        const SolveResult r = solveState(start, limits);
+        if (!r.bHitLimit) return r;
+        m_bExactGaveUp = true;
+    }
+    // Best first on moves so far plus the guess: a short solution, not a proof.
+    SearchLimits rough;
+    rough.lMaxStates = kProofStates;
+    rough.bGuess = true;
+    return solveState(start, rough);
+}
+
+ProofReport StageSolver::prove(const std::vector<StageStart>& starts) {
     ProofReport report;
-    ProvenSet proven;
+    SearchLimits limits;
+    limits.lWeight = kProofWeight;
+    limits.lMaxStates = kProofStates;
+    limits.bGuess = true;
     for (const StageStart& start : starts) {
         ++report.lStarts;
-        const SolveResult r = solveStart(def, layers, start, &proven, true);
+        const BoardState state = makeStartState(m_def, start.posHero, start.lDir, start.aryRock);
+        FlatState flat;
+        if (!m_board.flatten(state, flat)) {
+            report.aryFailure.push_back({start, "the start does not fit the board"});
+            continue;
+        }
+        SolveResult r = m_searcher.solve(flat, limits, &m_solvable);
         report.lStates += r.lStates;
-        if (r.bSolved) {
+        report.lPeakBytes = std::max(report.lPeakBytes, r.lPeakBytes);
+        const bool bFound = r.bSolved;
+        if (checked(state, r)) {
             ++report.lSolved;
-            addProven(r, proven);
+            m_solvable.learn(r.aryPath, r.aryMove, false);
+        } else if (bFound) {
+            report.aryFailure.push_back({start, "the solution does not replay through the rules"});
+        } else if (r.bHitLimit) {
+            report.aryFailure.push_back({start, "gave up after " + std::to_string(r.lStates) + " boards"});
         } else {
-            report.aryUnsolved.push_back(start);
+            report.aryFailure.push_back({start, "no solution: every way bumps, falls or drops a rock"});
+        }
+    }
+    return report;
+}
+
+WorstReport StageSolver::worst(const std::vector<StageStart>& starts) {
+    WorstReport report;
+    report.bAllSolved = true;
+    report.bOptimal = true;
+    for (const StageStart& start : starts) {
+        ++report.lStarts;
+        const BoardState state = makeStartState(m_def, start.posHero, start.lDir, start.aryRock);
+        if (report.lStarts > 1 && !m_bExactGaveUp) {
+            // A start that clears within the worst so far cannot change it:
+            // a weighted search that never looks past that many moves
+            // settles most starts at a fraction of an exact search's cost.
+            SearchLimits quick;
+            quick.lMaxStates = kOptimalStates;
+            quick.lWeight = kProofWeight;
+            quick.lEnough = static_cast<int32_t>(report.lMoves);
+            quick.lCut = quick.lEnough;
+            const SolveResult within = solveState(state, quick);
+            report.lStates += within.lStates;
+            report.lPeakBytes = std::max(report.lPeakBytes, within.lPeakBytes);
+            if (within.bSolved) continue;
+        }
+        SolveResult r;
+        if (m_bExactGaveUp) {
+            // Past an exact search that gave up, only some solution is in reach.
+            SearchLimits rough;
+            rough.lWeight = kProofWeight;
+            rough.lMaxStates = kProofStates;
+            rough.bGuess = true;
+            r = solveState(state, rough);
+        } else {
+            r = solveBoard(state);
+        }
+        report.lStates += r.lStates;
+        report.lPeakBytes = std::max(report.lPeakBytes, r.lPeakBytes);
+        if (!r.bSolved) {
+            report.bAllSolved = false;
+            report.bOptimal = false;
+            continue;
+        }
+        if (!r.bOptimal) report.bOptimal = false;
+        if (r.aryMove.size() > report.lMoves || report.lStarts == 1) {
+            report.lMoves = r.aryMove.size();
+            report.start = start;
         }
     }
     return report;

@@ -63,8 +63,8 @@ TEST(Ending, CreditsRollThenTheClosingWordsStopAndTheButtonsJumpIn) {
 
     h.seconds(768.0 / 60.0 + 2.0 / 60);  // its rise of 768 points, and a frame
     EXPECT_NEAR(thankYou->getPositionY(), 672.0f, 0.01f);
-    EXPECT_NEAR(forLabel->getPositionY(), 672.0f - 60.0f, 1.5f);
-    EXPECT_NEAR(playing->getPositionY(), 672.0f - 120.0f, 1.5f);
+    EXPECT_NEAR(forLabel->getPositionY(), 672.0f - 60.0f, 0.01f);
+    EXPECT_NEAR(playing->getPositionY(), 672.0f - 120.0f, 0.01f);
     EXPECT_EQ(forLabel->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(playing->getNumberOfRunningActions(), 0u);
     // The rolling credits are gone by now.

@@ -5,6 +5,7 @@
 #include <list>
 
 #include "HomeHarness.h"
+#include "desktop/host/QuitQuestion.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
@@ -115,12 +116,16 @@ TEST(CreditScreen, ListsTheCreditsAndGoesBackToEtc) {
     EXPECT_EQ(h.screenName(), "SceneEtc");
 }
 
-TEST(MenuScreens, BackKeyRaisesTheExitCommand) {
+TEST(MenuScreens, BackKeyRaisesTheExitCommandWhichAsksOnce) {
     HomeHarness h;
     h.show(SceneEtc::createScene());
     h.host().keyRelease(eng::KeyCode::Back);
-    EXPECT_TRUE(h.host().quitRequested());
     EXPECT_EQ(h.log().countContaining("[key BACK]"), 2u);  // the screen and its list
+    // On the desktop the command asks first, and the list's second command
+    // finds the question open.
+    EXPECT_FALSE(h.host().quitRequested());
+    EXPECT_TRUE(h.host().quitQuestion().isOpen());
+    EXPECT_EQ(h.countLog("[QUIT] asking"), 1u);
 }
 
 }  // namespace

@@ -122,6 +122,27 @@ TEST(SaveList, TappingARowChoosesTheSlotAndGoesHome) {
     EXPECT_EQ(slot2.rfind("COIN\t\nLOGINBONUS\t" + std::string(ScreenHarness::kDate) + "\n", 0), 0u) << slot2;
 }
 
+TEST(SaveList, EachRowIsBuiltOnceAndDeleteButtonsOutsideTheViewAreNotReached) {
+    ScreenHarness h;
+    for (int k = 0; k < 5; ++k) storeSlot(h, k, "55", "20150321093015");
+    SceneSaveBase* screen = showList(h);
+    ASSERT_NE(screen, nullptr);
+    // The view shows rows 0 to 3 when the screen is made.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(h.log().countContaining("[tableCellAtIndex] line[" + std::to_string(i) + "]"), i < 4 ? 1u : 0u)
+            << i;
+    }
+    // At the bottom of the list, row 1's delete button lies above the view,
+    // on the bare frame at (586, 760).
+    eng::TableView* table = screen->getTable();
+    table->setContentOffset(table->maxContainerOffset());
+    ASSERT_NE(table->cellAtIndex(1), nullptr);
+    h.tapAt(586, 760);
+    h.passFade();
+    EXPECT_EQ(h.screenName(), "SceneSaveList");
+    EXPECT_EQ(h.log().countContaining("[menuCallbackDelete]"), 0u);
+}
+
 TEST(SaveList, BackGoesToTheTitle) {
     ScreenHarness h;
     SceneSaveBase* screen = showList(h);

@@ -5,16 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "ScreenHarness.h"
-#include "store/GameApp.h"
-#include "widgets/Chara.h"
+#include "desktop/host/QuitQuestion.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/ControlButton.h"
-#include "store/SaveSlots.h"
 #include "gameplay/ScenePause.h"
 #include "screens/SceneSaveDel.h"
 #include "screens/SceneSaveList.h"
 #include "screens/SceneSetting.h"
 #include "screens/SceneTitle.h"
+#include "store/GameApp.h"
+#include "store/SaveSlots.h"
+#include "widgets/Chara.h"
 #include "widgets/ScreenParts.h"
 
 namespace {
@@ -149,12 +150,16 @@ TEST(TitleScreen, BackKeyRaisesTheExitCommandOnceAndNotOnTheSaveList) {
     ASSERT_NE(showTitle(h), nullptr);
     h.host().keyRelease(eng::KeyCode::Back);
     EXPECT_EQ(h.log().countContaining("[key BACK]"), 1u);
+    // The desktop asks first; the question takes every touch until answered.
+    ASSERT_TRUE(h.host().quitQuestion().isOpen());
+    h.host().quitQuestion().cancel();
 
     h.tapNode(ScreenHarness::findButton(h.mainLayer(), "START"));
     h.passFade();
     ASSERT_EQ(h.screenName(), "SceneSaveList");
     h.host().keyRelease(eng::KeyCode::Back);
     EXPECT_EQ(h.log().countContaining("[key BACK]"), 1u);
+    EXPECT_FALSE(h.host().quitQuestion().isOpen());
 }
 
 TEST(TitleScreen, EveryTextOfTheseScreensIsInTheFont) {

@@ -1,3 +1,8 @@
+// The level solver as it stood before the flat-board search: kept here,
+// under its own namespace, as the benchmark's anchor, so the before and
+// after figures come from one run on one machine. Not used by the game or
+// the solver program.
+//
 // PackedState: a board at rest packed into three words, the key of the
 // solver's visited set. The hero's cell, facing and whether it holds the
 // object in front of it, and the rocks' cells (rocks are alike, so their
@@ -11,7 +16,7 @@
 
 #include "rules/BoardState.h"
 
-namespace solver {
+namespace solver_anchor {
 
 constexpr int32_t kMaxRocks = 7;
 
@@ -36,4 +41,4 @@ BoardState unpackState(const PackedState& packed, const PosEx& posGoal);
 int32_t cellIndex(const PosEx& p);
 PosEx cellAt(int32_t index);
 
-}  // namespace solver
+}  // namespace solver_anchor

@@ -1,11 +1,11 @@
-#include "tools/solver/PackedState.h"
+#include "bench/solver/anchor/PackedState.h"
 
 #include <utility>
 #include <array>
 
 #include "rules/BoardRules.h"
 
-namespace solver {
+namespace solver_anchor {
 
 namespace {
 
@@ -92,4 +92,4 @@ BoardState unpackState(const PackedState& packed, const PosEx& posGoal) {
     return state;
 }
 
-}  // namespace solver
+}  // namespace solver_anchor

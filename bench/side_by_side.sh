@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# One table of the game's figures beside their anchors, measured in one run:
+# the CPU the game uses at rest in a window (on the title and in a stage)
+# against a raw SDL loop redrawing one full-screen texture at 60 Hz; the
+# time from process start to the first frame against a bare SDL program;
+# the launch sequence; the offscreen busy frame against raw SDL calls; and
+# the peak memory in a window.
+#
+#   bench/side_by_side.sh [BUILD_DIR]
+#
+# The window figures run under their own Xvfb server when Xvfb is installed
+# (OpenGL through Mesa's software rasteriser, as on a machine without a
+# GPU); without it they run on $DISPLAY if there is one, and are left out
+# otherwise. Each window figure pairs the game with its anchor run after run
+# and reports medians; CPU is user + system time of the process, measured
+# from /proc, so other load on the machine moves it less than wall time.
+set -u
+build=${1:-build}
+game=$build/peta-relay
+anchors=$build/bench/anchors
+runs=${BENCH_RUNS:-3}
+rest_seconds=${BENCH_REST_SECONDS:-5}
+work=$(mktemp -d "${TMPDIR:-/tmp}/peta-bench.XXXXXX")
+xvfb_pid=
+
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+rows=()
+row() { rows+=("$(printf '%-44s %12s %12s %8s  %s' "$@")"); }
+
+median() { sort -g | awk '{v[NR]=$1} END {if (NR==0) print "-"; else if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b+0 == 0) print "-"; else printf "%.2f", a/b}'; }
+ticks_per_second=$(getconf CLK_TCK)
+
+# CPU seconds (user + system) of a running process so far.
+cpu_of() { awk -v hz="$ticks_per_second" '{printf "%.3f", ($14 + $15) / hz}' "/proc/$1/stat" 2>/dev/null; }
+# Peak resident memory of a running process, in MB.
+peak_of() { awk '/^VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status" 2>/dev/null; }
+
+# Starts a command in the background with its output in $work/out.N, waits
+# until the line READY_PATTERN appears in it (or READY_SECONDS pass), then
+# measures CPU over rest_seconds and the peak memory, and stops it. Prints
+# "CPU PEAK".
+rest_figures() {
+    local ready_pattern=$1 ready_seconds=$2
+    shift 2
+    local out=$work/out.$RANDOM
+    "$@" >"$out" 2>/dev/null &
+    local pid=$!
+    local waited=0
+    while [ "$waited" -lt $((ready_seconds * 10)) ]; do
+        [ -n "$ready_pattern" ] && grep -q "$ready_pattern" "$out" 2>/dev/null && break
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    local before after peak
+    before=$(cpu_of "$pid")
+    sleep "$rest_seconds"
+    after=$(cpu_of "$pid")
+    peak=$(peak_of "$pid")
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    awk -v a="$after" -v b="$before" -v p="$peak" 'BEGIN {printf "%.3f %s\n", a - b, p}'
+}
+
+# Wall seconds from starting a command until its first line of output, which
+# both programs write once their first frame is presented.
+first_frame_of() {
+    local start
+    start=$(date +%s%N)
+    "$@" 2>/dev/null | {
+        read -r _
+        local now
+        now=$(date +%s%N)
+        cat >/dev/null
+        awk -v s="$start" -v e="$now" 'BEGIN {printf "%.4f", (e - s) / 1e9}'
+    }
+}
+
+# Wall seconds of one whole run of a command.
+wall_of() {
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    awk -v s="$start" -v e="$end" 'BEGIN {printf "%.4f", (e - s) / 1e9}'
+}
+
+start_display() {
+    if command -v Xvfb >/dev/null 2>&1; then
+        local n
+        for n in $(seq 90 119); do
+            [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+        done
+        Xvfb ":$n" -screen 0 1280x1200x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+        export DISPLAY=":$n"
+        window_note="window figures under Xvfb (Mesa software OpenGL)"
+        return 0
+    fi
+    if [ -n "${DISPLAY:-}" ]; then
+        window_note="Xvfb is not installed: window figures on the current display $DISPLAY"
+        return 0
+    fi
+    window_note="Xvfb is not installed and no display is set: window figures left out"
+    return 1
+}
+
+window_figures() {
+    local data=$work/data title_cpu=() anchor_cpu=() stage_cpu=() pairs_title=() pairs_stage=()
+    local title_peak=() stage14_peak=() anchor_peak=()
+    mkdir -p "$data"
+    printf 'slot 0\nstage 1\nwait 2\ndump\nlive %s\n' $((rest_seconds + 30)) >"$work/stage1.txt"
+    printf 'slot 0\nstage 14\nwait 2\ndump\nlive %s\n' $((rest_seconds + 30)) >"$work/stage14.txt"
+    printf 'frames 1\ndump\n' >"$work/first.txt"
+    # A first launch makes the save file, so every measured one finds it.
+    "$game" --window --script "$work/first.txt" --data-dir "$data" >/dev/null 2>&1
+
+    local i a t s
+    for i in $(seq "$runs"); do
+        read -r a ap < <(rest_figures "" 3 "$anchors/anchor_texture_loop" 60)
+        read -r t tp < <(rest_figures "" 4 "$game" --data-dir "$data" --log /dev/null)
+        read -r s sp < <(rest_figures '"scene"' 30 "$game" --window --script "$work/stage1.txt" --data-dir "$data" --log /dev/null)
+        read -r _ p14 < <(rest_figures '"scene"' 30 "$game" --window --script "$work/stage14.txt" --data-dir "$data" --log /dev/null)
+        anchor_cpu+=("$a") title_cpu+=("$t") stage_cpu+=("$s")
+        pairs_title+=("$(ratio "$t" "$a")") pairs_stage+=("$(ratio "$s" "$a")")
+        anchor_peak+=("$ap") title_peak+=("$tp") stage14_peak+=("$p14")
+    done
+    local am tm sm
+    am=$(printf '%s\n' "${anchor_cpu[@]}" | median)
+    tm=$(printf '%s\n' "${title_cpu[@]}" | median)
+    sm=$(printf '%s\n' "${stage_cpu[@]}" | median)
+    row "CPU s over ${rest_seconds} s at rest: title" "$tm" "$am" "$(printf '%s\n' "${pairs_title[@]}" | median)" "goal <= 0.2 (anchor: full-screen texture at 60 Hz)"
+    row "CPU s over ${rest_seconds} s at rest: stage 1" "$sm" "$am" "$(printf '%s\n' "${pairs_stage[@]}" | median)" "goal <= 0.2"
+
+    local apm tpm s14m
+    apm=$(printf '%s\n' "${anchor_peak[@]}" | median)
+    tpm=$(printf '%s\n' "${title_peak[@]}" | median)
+    s14m=$(printf '%s\n' "${stage14_peak[@]}" | median)
+    row "peak memory MB in a window: title" "$tpm" "$apm" "$(ratio "$tpm" "$apm")" "goal <= 100 MB"
+    row "peak memory MB in a window: stage 14" "$s14m" "$apm" "$(ratio "$s14m" "$apm")" "goal <= 100 MB"
+
+    # Start-up, interleaved: one of ours, one of the anchor's, and again. The
+    # game's script draws one frame and then prints a dump; the anchor prints
+    # a line once it has presented.
+    local ours=() bare=() pairs=() whole=() bareWhole=() wholePairs=() o b
+    wall_of "$anchors/anchor_first_frame" >/dev/null
+    for i in $(seq $((runs * 3))); do
+        o=$(first_frame_of "$game" --window --script "$work/first.txt" --data-dir "$data" --log /dev/null)
+        b=$(first_frame_of "$anchors/anchor_first_frame")
+        ours+=("$o") bare+=("$b") pairs+=("$(ratio "$o" "$b")")
+        o=$(wall_of "$game" --window --script "$work/first.txt" --data-dir "$data" --log /dev/null)
+        b=$(wall_of "$anchors/anchor_first_frame")
+        whole+=("$o") bareWhole+=("$b") wholePairs+=("$(ratio "$o" "$b")")
+    done
+    row "process start to first frame shown, s" "$(printf '%s\n' "${ours[@]}" | median)" \
+        "$(printf '%s\n' "${bare[@]}" | median)" "$(printf '%s\n' "${pairs[@]}" | median)" \
+        "goal <= 1.2 (anchor: bare SDL video+audio)"
+    row "the same run to its exit, s" "$(printf '%s\n' "${whole[@]}" | median)" \
+        "$(printf '%s\n' "${bareWhole[@]}" | median)" "$(printf '%s\n' "${wholePairs[@]}" | median)" \
+        "(includes closing the audio device)"
+}
+
+# A figure of a Google Benchmark program: the median real time of one case in ms.
+benchmark_ms() {
+    awk -v name="$2" -F, 'index($1, "\"" name "/") == 1 && $1 ~ /_median"$/ {printf "%.3f", $3; exit}' "$1"
+}
+
+offscreen_figures() {
+    if [ -x "$build/bench/bench_startup" ]; then
+        "$build/bench/bench_startup" --benchmark_format=csv >"$work/startup.csv" 2>/dev/null
+        row "launch sequence, ms (bench_startup)" "$(benchmark_ms "$work/startup.csv" BM_StartupAssets)" "50" \
+            "$(ratio "$(benchmark_ms "$work/startup.csv" BM_StartupAssets)" 50)" "goal <= 50 ms (the anchor column is the goal)"
+    fi
+    if [ -x "$build/bench/bench_desktop" ]; then
+        "$build/bench/bench_desktop" --benchmark_format=csv >"$work/desktop.csv" 2>/dev/null
+        local es dc ef dg
+        es=$(benchmark_ms "$work/desktop.csv" BM_EngineSprites)
+        dc=$(benchmark_ms "$work/desktop.csv" BM_DirectCopies)
+        ef=$(benchmark_ms "$work/desktop.csv" BM_EngineFrame)
+        dg=$(benchmark_ms "$work/desktop.csv" BM_DirectGeometry)
+        row "offscreen busy frame, sprites, ms" "$es" "$dc" "$(ratio "$es" "$dc")" "goal <= 1.05 (anchor: SDL_RenderCopyEx each)"
+        row "offscreen busy frame, whole scene, ms" "$ef" "$dg" "$(ratio "$ef" "$dg")" "(anchor: the same triangles straight to SDL)"
+    fi
+}
+
+if [ ! -x "$game" ]; then
+    echo "side_by_side: build the game first ($game is missing)" >&2
+    exit 1
+fi
+offscreen_figures
+if start_display; then window_figures; fi
+
+echo
+echo "Side by side, one run ($window_note; $runs pairs a window figure):"
+printf '%-44s %12s %12s %8s  %s\n' "figure" "ours" "anchor" "ratio" "note"
+printf '%s\n' "${rows[@]}"

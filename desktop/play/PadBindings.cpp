@@ -1,0 +1,134 @@
+#include "desktop/play/PadBindings.h"
+
+#include "desktop/sdl/SdlInput.h"
+
+namespace {
+
+constexpr int32_t kControllerHolderBase = 1000;
+constexpr int32_t kInputsPerController = 64;
+constexpr int32_t kStickInputBase = 48;  // above every SDL controller button
+constexpr int32_t kControllerSlots = 1024;
+
+KeyMeaning padKey(PadControl control) {
+    KeyMeaning meaning;
+    meaning.pad = control;
+    return meaning;
+}
+
+KeyMeaning arrowKey(SDL_Scancode scancode, bool bShift) {
+    switch (scancode) {
+        case SDL_SCANCODE_UP: return padKey(PadControl::Front);
+        case SDL_SCANCODE_DOWN: return padKey(PadControl::Back);
+        case SDL_SCANCODE_LEFT: return padKey(bShift ? PadControl::LBack : PadControl::LFront);
+        case SDL_SCANCODE_RIGHT: return padKey(bShift ? PadControl::RBack : PadControl::RFront);
+        default: return KeyMeaning();
+    }
+}
+
+}  // namespace
+
+KeyMeaning keyMeaning(SDL_Scancode scancode, bool bShift) {
+    KeyMeaning meaning;
+    switch (scancode) {
+        case SDL_SCANCODE_Q: return padKey(PadControl::LFront);
+        case SDL_SCANCODE_W: return padKey(PadControl::Front);
+        case SDL_SCANCODE_E: return padKey(PadControl::RFront);
+        case SDL_SCANCODE_A: return padKey(PadControl::LBack);
+        case SDL_SCANCODE_S: return padKey(PadControl::Back);
+        case SDL_SCANCODE_D: return padKey(PadControl::RBack);
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_RIGHT:
+            return arrowKey(scancode, bShift);
+        case SDL_SCANCODE_SPACE: return padKey(PadControl::Catch);
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            meaning.pad = PadControl::Catch;
+            meaning.bConfirm = true;
+            return meaning;
+        case SDL_SCANCODE_P: return padKey(PadControl::Pause);
+        case SDL_SCANCODE_TAB:
+            meaning.bPreview = true;
+            return meaning;
+        case SDL_SCANCODE_ESCAPE:
+            meaning.pad = PadControl::Pause;
+            break;
+        default:
+            break;
+    }
+    SDL_Keysym keysym{};
+    keysym.scancode = scancode;
+    meaning.engineKey = desktop::engineKeyFor(keysym);
+    meaning.bCancel = meaning.engineKey == eng::KeyCode::Back;
+    return meaning;
+}
+
+KeyMeaning controllerButtonMeaning(SDL_GameControllerButton button) {
+    KeyMeaning meaning;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return arrowKey(SDL_SCANCODE_UP, false);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return arrowKey(SDL_SCANCODE_DOWN, false);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return arrowKey(SDL_SCANCODE_LEFT, false);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return arrowKey(SDL_SCANCODE_RIGHT, false);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return padKey(PadControl::LBack);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return padKey(PadControl::RBack);
+        case SDL_CONTROLLER_BUTTON_A:
+            meaning.pad = PadControl::Catch;
+            meaning.bConfirm = true;
+            return meaning;
+        case SDL_CONTROLLER_BUTTON_START: return padKey(PadControl::Pause);
+        case SDL_CONTROLLER_BUTTON_B:
+            meaning.engineKey = eng::KeyCode::Back;
+            meaning.bCancel = true;
+            return meaning;
+        default:
+            return meaning;
+    }
+}
+
+KeyMeaning stickMeaning(StickDirection direction) {
+    switch (direction) {
+        case StickDirection::Up: return arrowKey(SDL_SCANCODE_UP, false);
+        case StickDirection::Down: return arrowKey(SDL_SCANCODE_DOWN, false);
+        case StickDirection::Left: return arrowKey(SDL_SCANCODE_LEFT, false);
+        case StickDirection::Right: return arrowKey(SDL_SCANCODE_RIGHT, false);
+    }
+    return KeyMeaning();
+}
+
+int32_t keyHolder(SDL_Scancode scancode) { return static_cast<int32_t>(scancode); }
+
+namespace {
+
+int32_t controllerBase(SDL_JoystickID controller) {
+    const int32_t slot = static_cast<int32_t>(controller) % kControllerSlots;
+    return kControllerHolderBase + (slot < 0 ? -slot : slot) * kInputsPerController;
+}
+
+}  // namespace
+
+int32_t controllerButtonHolder(SDL_JoystickID controller, SDL_GameControllerButton button) {
+    return controllerBase(controller) + static_cast<int32_t>(button);
+}
+
+int32_t stickHolder(SDL_JoystickID controller, StickDirection direction) {
+    return controllerBase(controller) + kStickInputBase + static_cast<int32_t>(direction);
+}
+
+bool isHolderOfController(int32_t holder, SDL_JoystickID controller) {
+    const int32_t base = controllerBase(controller);
+    return holder >= base && holder < base + kInputsPerController;
+}
+
+std::optional<SDL_Scancode> scancodeFromName(const std::string& name) {
+    const SDL_Scancode scancode = SDL_GetScancodeFromName(name.c_str());
+    if (scancode == SDL_SCANCODE_UNKNOWN) return std::nullopt;
+    return scancode;
+}
+
+std::optional<SDL_GameControllerButton> controllerButtonFromName(const std::string& name) {
+    const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (button == SDL_CONTROLLER_BUTTON_INVALID) return std::nullopt;
+    return button;
+}

@@ -1,0 +1,81 @@
+// The desktop's keys, game controllers and resting mouse, on their way into
+// the game. Every key or controller input goes down and up as one holder
+// with a meaning (PadBindings.h), and where it goes is decided when it goes
+// down; its release follows it there:
+//   - the quit question, while it is open (it acts on the release: Enter
+//     quits, Escape or Backspace cancels; nothing else gets through);
+//   - the stage's pad, while a stage runs (moves, catch, pause, preview);
+//   - otherwise the game's hardware keys, on release (back and menu).
+// F11 and Alt+Enter (full screen) and F10 (whole-number scale) are asked of
+// the window owner. Key repeats from the system are ignored: holding is the
+// game's business. The window and the scripted driver both come through
+// here, so scripts press keys exactly as players do.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+
+#include "desktop/play/Controllers.h"
+#include "desktop/play/PadBindings.h"
+#include "engine/base/Geometry.h"
+
+class GameHost;
+
+// What the window owner should do after a key.
+enum class WindowRequest {
+    None,
+    ToggleFullscreen,
+    ToggleIntegerScale,
+};
+
+class PlayInput {
+public:
+    explicit PlayInput(GameHost& host);
+
+    WindowRequest handleKey(const SDL_KeyboardEvent& key);
+    // Controller arrivals, removals, buttons and stick moves; false for any
+    // other event.
+    bool handleControllerEvent(const SDL_Event& event) { return m_controllers.handleEvent(event, *this); }
+    // The mouse rests on design point p with no button pressed; nullptr when
+    // it left the picture or a button went down.
+    void hover(const eng::Vec2* p);
+    // The window lost the focus: every held key and button is let go
+    // without firing anything.
+    void releaseAll();
+
+    // One holder goes down with a meaning, or up.
+    void holderDown(int32_t holder, const KeyMeaning& meaning);
+    void holderUp(int32_t holder);
+    // Lets go of every holder that the test accepts, without firing.
+    template <class Test>
+    void releaseHolders(Test test);
+
+    size_t getHeldCount() const { return m_mapDown.size(); }
+
+private:
+    enum class Target { Dialog, Pad, Engine, Window };
+    struct Down {
+        Target target;
+        KeyMeaning meaning;
+    };
+    Target targetFor(const KeyMeaning& meaning) const;
+    void releaseOnPad(int32_t holder, const KeyMeaning& meaning);
+
+    GameHost& m_host;
+    Controllers m_controllers;
+    std::map<int32_t, Down> m_mapDown;
+};
+
+template <class Test>
+void PlayInput::releaseHolders(Test test) {
+    for (auto it = m_mapDown.begin(); it != m_mapDown.end();) {
+        if (!test(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.target == Target::Pad) releaseOnPad(it->first, it->second.meaning);
+        it = m_mapDown.erase(it);
+    }
+}

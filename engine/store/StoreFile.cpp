@@ -1,0 +1,433 @@
+#include "engine/store/StoreFile.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <set>
+
+namespace eng {
+namespace {
+
+const char* const kCreateEntries =
+    "CREATE TABLE entries(key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL, sum INTEGER) "
+    "WITHOUT ROWID";
+const char* const kCreatePrevious =
+    "CREATE TABLE previous(key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL, "
+    "sum INTEGER NOT NULL) WITHOUT ROWID";
+
+bool isDamageCode(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string columnBytes(sqlite3_stmt* stmt, int column) {
+    const void* data = sqlite3_column_blob(stmt, column);
+    const int size = sqlite3_column_bytes(stmt, column);
+    if (data == nullptr || size <= 0) {
+        return std::string();
+    }
+    return std::string(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+// A statement that finalizes itself; sqlite3_finalize accepts null.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return m_rc == SQLITE_OK; }
+    int prepareCode() const { return m_rc; }
+    sqlite3_stmt* get() const { return m_stmt; }
+    // std::string::data() is never null, so an empty text binds as a
+    // zero-length blob rather than NULL.
+    void bind(int index, const std::string& bytes) {
+        sqlite3_bind_blob64(m_stmt, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+    }
+    void bind(int index, int64_t number) { sqlite3_bind_int64(m_stmt, index, number); }
+    int step() { return sqlite3_step(m_stmt); }
+    void reset() {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+    int m_rc = SQLITE_OK;
+};
+
+StoreFault faultOf(int rc, int systemErrno) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT ||
+        systemErrno == EFBIG) {
+        return StoreFault::diskFull;
+    }
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH ||
+        systemErrno == EACCES || systemErrno == EROFS || systemErrno == EPERM) {
+        return StoreFault::readOnly;
+    }
+    if (primary == SQLITE_CANTOPEN) {
+        return StoreFault::cannotOpen;
+    }
+    return StoreFault::writeFailed;
+}
+
+// A folder, or a link that leads nowhere, where the file should be: SQLite
+// would refuse the one and create a file at the link's far end for the other.
+bool isNotAFile(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+        return false;  // missing: it will be created
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return true;
+    }
+    return S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0;
+}
+
+// Printable text of a key for a log line.
+std::string printable(const std::string& key) {
+    std::string out;
+    for (unsigned char c : key) out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    return out;
+}
+
+}  // namespace
+
+const char* storeFaultName(StoreFault fault) {
+    switch (fault) {
+    case StoreFault::none: return "no fault";
+    case StoreFault::cannotOpen: return "cannot open";
+    case StoreFault::readOnly: return "read-only";
+    case StoreFault::diskFull: return "disk full";
+    case StoreFault::notAFile: return "not a file";
+    case StoreFault::damaged: return "damaged";
+    case StoreFault::writeFailed: return "write failed";
+    }
+    return "unknown";
+}
+
+int64_t storeEntrySum(const std::string& key, const std::string& value) {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    uint64_t length = key.size();
+    for (int i = 0; i < 8; ++i, length >>= 8) mix(static_cast<unsigned char>(length & 0xff));
+    for (unsigned char c : key) mix(c);
+    for (unsigned char c : value) mix(c);
+    return static_cast<int64_t>(hash);
+}
+
+StoreFile::~StoreFile() { close(); }
+
+void StoreFile::close() {
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+std::string StoreFile::errorText() const {
+    return m_db != nullptr ? sqlite3_errmsg(m_db) : storeFaultName(m_fault);
+}
+
+void StoreFile::noteFailure(int rc) {
+    m_fault = faultOf(rc, m_db != nullptr ? sqlite3_system_errno(m_db) : errno);
+}
+
+StoreFile::OpenResult StoreFile::open(const std::string& path, StoreContents& out) {
+    close();
+    m_fault = StoreFault::none;
+    // Everything that can find the file damaged or foreign only reads, so a
+    // file moved aside keeps the bytes it had.
+    OpenResult result = connect(path);
+    if (result == OpenResult::ok) result = checkTables();
+    if (result == OpenResult::ok) result = checkPages();
+    if (result == OpenResult::ok) result = setUpLog(path);
+    if (result == OpenResult::ok) result = createTables();
+    if (result == OpenResult::ok) result = readEntries(out);
+    if (result != OpenResult::ok) {
+        out = StoreContents();
+        if (result == OpenResult::failed && m_fault == StoreFault::none) m_fault = StoreFault::cannotOpen;
+        return result;
+    }
+    if (sqlite3_db_readonly(m_db, "main") == 1) m_fault = StoreFault::readOnly;
+    return result;
+}
+
+StoreFile::OpenResult StoreFile::connect(const std::string& path) {
+    if (isNotAFile(path)) {
+        m_fault = StoreFault::notAFile;
+        return OpenResult::failed;
+    }
+    const int openRc =
+        sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (openRc != SQLITE_OK) {
+        noteFailure(openRc);
+        return isDamageCode(openRc) ? OpenResult::damaged : OpenResult::failed;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 2000);
+    return OpenResult::ok;
+}
+
+StoreFile::OpenResult StoreFile::setUpLog(const std::string& path) {    // A write-ahead log with full syncs: a commit appends to the log and
+    // syncs it once, and is on the disk when COMMIT returns; a crash
+    // mid-write leaves a log tail that the next open ignores.
+    Statement mode(m_db, "PRAGMA journal_mode=WAL");
+    const int rc = mode.ok() ? mode.step() : mode.prepareCode();
+    if (rc != SQLITE_ROW) {
+        noteFailure(rc);
+        return isDamageCode(rc) ? OpenResult::damaged : OpenResult::failed;
+    }
+    const bool logMode = columnBytes(mode.get(), 0) == "wal";
+    const int syncRc = sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (syncRc != SQLITE_OK) {
+        noteFailure(syncRc);
+        return isDamageCode(syncRc) ? OpenResult::damaged : OpenResult::failed;
+    }
+    if (!logMode && !path.empty()) {  // "" is a private temporary file, which keeps no log
+        // The log cannot be created beside the file: the folder or the file
+        // is read-only. The entries can still be read.
+        m_fault = StoreFault::readOnly;
+    }
+    return OpenResult::ok;
+}
+
+// The tables must be this store's: an `entries` with key and value (and
+// perhaps sum), and a `previous`, if there is one, with all three. A
+// database that holds other tables but no `entries` belongs to something
+// else. Either is moved aside rather than written into.
+StoreFile::OpenResult StoreFile::checkTables() {
+    auto columnsOf = [this](const char* table, std::set<std::string>& columns) {
+        Statement info(m_db, (std::string("PRAGMA table_info(") + table + ")").c_str());
+        if (!info.ok()) return info.prepareCode();
+        int rc;
+        while ((rc = info.step()) == SQLITE_ROW) columns.insert(columnBytes(info.get(), 1));
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    };
+    std::set<std::string> entries;
+    std::set<std::string> previous;
+    int rc = columnsOf("entries", entries);
+    if (rc == SQLITE_OK) rc = columnsOf("previous", previous);
+    Statement tables(m_db, "SELECT count(*) FROM sqlite_master WHERE type='table'");
+    if (rc == SQLITE_OK && !tables.ok()) rc = tables.prepareCode();
+    if (rc == SQLITE_OK && tables.step() != SQLITE_ROW) rc = sqlite3_errcode(m_db);
+    if (rc != SQLITE_OK) {
+        noteFailure(rc);
+        return isDamageCode(rc) ? OpenResult::damaged : OpenResult::failed;
+    }
+    const int64_t tableCount = sqlite3_column_int64(tables.get(), 0);
+
+    if (entries.empty()) {
+        if (tableCount != 0) return OpenResult::damaged;
+        m_isNew = true;
+        return OpenResult::ok;
+    }
+    if (!entries.count("key") || !entries.count("value")) return OpenResult::damaged;
+    if (!previous.empty() && !(previous.count("key") && previous.count("value") && previous.count("sum"))) {
+        return OpenResult::damaged;
+    }
+    m_hasSums = entries.count("sum") != 0;
+    m_hasPrevious = !previous.empty();
+    return OpenResult::ok;
+}
+
+// A truncated or scribbled file can still answer simple queries for the
+// pages that survived, so look at the whole file before trusting it.
+StoreFile::OpenResult StoreFile::checkPages() {
+    Statement check(m_db, "PRAGMA quick_check");
+    int rc = check.ok() ? check.step() : check.prepareCode();
+    if (rc == SQLITE_ROW && !(columnBytes(check.get(), 0) == "ok" && check.step() == SQLITE_DONE)) {
+        rc = SQLITE_CORRUPT;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        noteFailure(rc);
+        return isDamageCode(rc) ? OpenResult::damaged : OpenResult::failed;
+    }
+    return OpenResult::ok;
+}
+
+// A new file gets both tables at once.
+StoreFile::OpenResult StoreFile::createTables() {
+    if (!m_isNew) return OpenResult::ok;
+    const std::string create = std::string("BEGIN;") + kCreateEntries + ";" + kCreatePrevious + ";COMMIT";
+    const int rc = sqlite3_exec(m_db, create.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        noteFailure(rc);
+        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return isDamageCode(rc) ? OpenResult::damaged : OpenResult::failed;
+    }
+    m_hasSums = true;
+    m_hasPrevious = true;
+    return OpenResult::ok;
+}
+
+StoreFile::OpenResult StoreFile::readEntries(StoreContents& out) {
+    struct Version {
+        std::string value;
+        bool good = false;
+    };
+    std::map<std::string, Version> previous;
+    int rc = SQLITE_DONE;
+    if (m_hasPrevious) {
+        Statement select(m_db, "SELECT key, value, sum FROM previous");
+        rc = select.ok() ? SQLITE_ROW : select.prepareCode();
+        while (rc == SQLITE_ROW && (rc = select.step()) == SQLITE_ROW) {
+            Version& v = previous[columnBytes(select.get(), 0)];
+            v.value = columnBytes(select.get(), 1);
+            v.good = sqlite3_column_int64(select.get(), 2) ==
+                     storeEntrySum(columnBytes(select.get(), 0), v.value);
+        }
+    }
+    std::set<std::string> seen;
+    if (rc == SQLITE_DONE) {
+        Statement select(m_db, m_hasSums ? "SELECT key, value, sum FROM entries"
+                                         : "SELECT key, value, NULL FROM entries");
+        rc = select.ok() ? SQLITE_ROW : select.prepareCode();
+        while (rc == SQLITE_ROW && (rc = select.step()) == SQLITE_ROW) {
+            const std::string key = columnBytes(select.get(), 0);
+            const std::string value = columnBytes(select.get(), 1);
+            seen.insert(key);
+            if (sqlite3_column_type(select.get(), 2) == SQLITE_NULL) {
+                m_hasUnsummed = true;  // written before checksums: taken as it is
+                out.entries[key] = value;
+                continue;
+            }
+            if (sqlite3_column_int64(select.get(), 2) == storeEntrySum(key, value)) {
+                out.entries[key] = value;
+                continue;
+            }
+            const auto last = previous.find(key);
+            if (last != previous.end() && last->second.good) {
+                out.entries[key] = last->second.value;
+                out.repairs[key] = last->second.value;
+                out.failed.push_back("\"" + printable(key) + "\" reads as its previous version");
+            } else {
+                out.repairs[key] = std::nullopt;
+                out.failed.push_back("\"" + printable(key) + "\" has no good version and reads as missing");
+            }
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        noteFailure(rc);
+        return isDamageCode(rc) ? OpenResult::damaged : OpenResult::failed;
+    }
+    // An entry is never removed while its previous version stays, so a
+    // previous version without its entry means the entry's key was damaged.
+    for (const auto& [key, version] : previous) {
+        if (seen.count(key) || !version.good) continue;
+        out.entries[key] = version.value;
+        out.repairs[key] = version.value;
+        out.failed.push_back("\"" + printable(key) + "\" was missing and reads as its previous version");
+    }
+    return OpenResult::ok;
+}
+
+// Brings a store written before checksums up to date, inside the caller's
+// transaction: the sum column, the previous table, and a sum for every
+// entry that lacks one.
+bool StoreFile::migrate() {
+    if (!m_hasSums && sqlite3_exec(m_db, "ALTER TABLE entries ADD COLUMN sum INTEGER", nullptr, nullptr,
+                                   nullptr) != SQLITE_OK) {
+        return false;
+    }
+    if (!m_hasPrevious && sqlite3_exec(m_db, kCreatePrevious, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    if (m_hasSums && !m_hasUnsummed) return true;
+    StoreChanges unsummed;
+    {
+        Statement select(m_db, "SELECT key, value FROM entries WHERE sum IS NULL");
+        if (!select.ok()) return false;
+        int rc;
+        while ((rc = select.step()) == SQLITE_ROW) unsummed[columnBytes(select.get(), 0)] = columnBytes(select.get(), 1);
+        if (rc != SQLITE_DONE) return false;
+    }
+    Statement update(m_db, "UPDATE entries SET sum = ?2 WHERE key = ?1");
+    if (!update.ok()) return false;
+    for (const auto& [key, value] : unsummed) {
+        update.bind(1, key);
+        update.bind(2, storeEntrySum(key, *value));
+        const int rc = update.step();
+        update.reset();
+        if (rc != SQLITE_DONE) return false;
+    }
+    return true;
+}
+
+bool StoreFile::writeChanges(const StoreChanges& changes) {
+    if (!migrate()) return false;
+    Statement current(m_db, "SELECT value, sum FROM entries WHERE key = ?1");
+    Statement keep(m_db, "INSERT OR REPLACE INTO previous(key, value, sum) VALUES(?1, ?2, ?3)");
+    Statement upsert(m_db, "INSERT OR REPLACE INTO entries(key, value, sum) VALUES(?1, ?2, ?3)");
+    Statement remove(m_db, "DELETE FROM entries WHERE key = ?1");
+    if (!current.ok() || !keep.ok() || !upsert.ok() || !remove.ok()) return false;
+    for (const auto& [key, value] : changes) {
+        if (!value) {
+            remove.bind(1, key);
+            const int rc = remove.step();
+            remove.reset();
+            if (rc != SQLITE_DONE) return false;
+            continue;
+        }
+        // The version being replaced becomes the previous one, when it is
+        // good: a damaged one must not push out the last good version.
+        current.bind(1, key);
+        int rc = current.step();
+        if (rc == SQLITE_ROW) {
+            const std::string old = columnBytes(current.get(), 0);
+            const bool good = sqlite3_column_type(current.get(), 1) == SQLITE_NULL ||
+                              sqlite3_column_int64(current.get(), 1) == storeEntrySum(key, old);
+            if (good && old != *value) {
+                keep.bind(1, key);
+                keep.bind(2, old);
+                keep.bind(3, storeEntrySum(key, old));
+                rc = keep.step();
+                keep.reset();
+                if (rc != SQLITE_DONE) {
+                    current.reset();
+                    return false;
+                }
+            }
+        } else if (rc != SQLITE_DONE) {
+            current.reset();
+            return false;
+        }
+        current.reset();
+        upsert.bind(1, key);
+        upsert.bind(2, *value);
+        upsert.bind(3, storeEntrySum(key, *value));
+        rc = upsert.step();
+        upsert.reset();
+        if (rc != SQLITE_DONE) return false;
+    }
+    return true;
+}
+
+bool StoreFile::write(const StoreChanges& changes) {
+    if (m_db == nullptr) {
+        if (m_fault == StoreFault::none) m_fault = StoreFault::cannotOpen;
+        return false;
+    }
+    int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = writeChanges(changes) ? SQLITE_OK : sqlite3_errcode(m_db);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        noteFailure(rc);
+        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    m_hasSums = true;
+    m_hasPrevious = true;
+    m_hasUnsummed = false;
+    m_fault = StoreFault::none;
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+// Writes the user-defaults store's commits behind the game, on a thread of
+// its own, so that no frame waits for the disk. Commits are written in the
+// order they were handed over; commits that queue up while a write is under
+// way go to the disk together in the next transaction, which keeps every
+// entry wholly old or wholly new. A commit that fails stays and is written
+// again with the next one. Stopping (the destructor) writes everything still
+// waiting before it returns, so nothing handed over is lost at exit.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/store/StoreFile.h"
+
+namespace eng {
+
+class StoreWriter {
+public:
+    explicit StoreWriter(std::unique_ptr<StoreFile> file, std::string filePath);
+    ~StoreWriter();
+    StoreWriter(const StoreWriter&) = delete;
+    StoreWriter& operator=(const StoreWriter&) = delete;
+
+    void submit(StoreChanges changes);
+    // Blocks until everything handed over has been written or has failed;
+    // true when the last write succeeded.
+    bool waitUntilWritten();
+    bool lastWriteFailed() const;
+    // The first failure since the store was opened; none while all went well.
+    StoreFault firstFault() const;
+
+private:
+    void run();
+    bool writeOnce(StoreChanges& changes);
+
+    std::unique_ptr<StoreFile> m_file;
+    const std::string m_filePath;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::vector<StoreChanges> m_queue;
+    StoreChanges m_failed;  // the last write that did not reach the disk
+    bool m_busy = false;
+    bool m_stop = false;
+    bool m_lastFailed = false;
+    StoreFault m_firstFault = StoreFault::none;
+    std::thread m_thread;  // last: starts once everything above exists
+};
+
+}  // namespace eng

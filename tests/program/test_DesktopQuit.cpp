@@ -1,0 +1,189 @@
+// The desktop's ways out of the real program under scripts: the quit
+// question (it opens once, cancels, quits), the close button, SIGINT and
+// SIGTERM all keeping the coins of a stage in progress without a commit,
+// F10's setting in an entry of its own, and key and button names that do not
+// exist.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/program/ProgramRunner.h"
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+size_t count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+const std::vector<std::string> kOptions = {"--seed", "1", "--date", "20261224100000", "--lang", "en"};
+
+// Stage 1 from a fresh slot 0; the third step takes the coin on (7, 1).
+const char* const kStageWithACoin =
+    "wait 3.5\nslot 0\nstage 1\nwait 1.5\n"
+    "press W\nwait 0.5\npress D\nwait 0.6\nkeydown Left Shift\npress Left\nkeyup Left Shift\nwait 1.5\n";
+
+// The quit question's buttons (design points).
+const char* const kTapQuit = "tap 190 430\n";
+const char* const kTapCancel = "tap 450 430\n";
+
+}  // namespace
+
+TEST(DesktopQuit, TheTitleAsksOnceCancelsAndQuits) {
+    ProgramRunner runner;
+    const ProgramResult r = runner.runScript(std::string("wait 3.5\npress Escape\ndump\npress Escape\ndump\n") +
+                                                 "press Backspace\ndump\n" + kTapCancel + "dump\n" +
+                                                 "press Escape\npress Return\ndump\n",
+                                             kOptions);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 4u) << "the script stops at QUIT: " << r.out;
+    EXPECT_TRUE(contains(lines[0], "\"dialog\":\"quit\"")) << lines[0];
+    EXPECT_TRUE(contains(lines[1], "\"dialog\":null")) << "Escape cancels";
+    EXPECT_TRUE(contains(lines[2], "\"dialog\":\"quit\""));
+    EXPECT_TRUE(contains(lines[3], "\"dialog\":null")) << "CANCEL closes it";
+    EXPECT_EQ(count(r.log, "[QUIT] asking"), 3u);
+    EXPECT_TRUE(contains(r.log, "[QUIT] quitting"));
+}
+
+TEST(DesktopQuit, HomeAsksOnceForItsTwoCommandsAndQuitQuits) {
+    ProgramRunner runner;
+    // The pause screen's BACK TO HOME, then Escape on the home screen.
+    const ProgramResult r = runner.runScript(
+        std::string("wait 3.5\nslot 0\nstage 1\nwait 1.5\npress Escape\ntap 320 192\nwait 1\ndump\n") +
+            "press Escape\ndump\n" + kTapQuit + "dump\n",
+        kOptions);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    EXPECT_TRUE(contains(lines[0], "\"scene\":\"SceneHome\"")) << lines[0];
+    EXPECT_TRUE(contains(lines[1], "\"dialog\":\"quit\"")) << lines[1];
+    EXPECT_EQ(count(r.log, "[COMMAND] ExitAd"), 2u) << "the screen and its content layer";
+    EXPECT_EQ(count(r.log, "[QUIT] asking"), 1u);
+}
+
+TEST(DesktopQuit, CloseKeepsTheCoinsOfTheRunWithoutACommit) {
+    ProgramRunner runner;
+    const ProgramResult before =
+        runner.runScript(std::string(kStageWithACoin) + "dump\nstore SAV_000\nstore DT_AY_SVLIST\nclose\ndump\n",
+                         kOptions);
+    ASSERT_EQ(before.exitCode, 0) << before.err;
+    const auto lines = before.outLines();
+    ASSERT_EQ(lines.size(), 3u) << "close ends the script: " << before.out;
+    ASSERT_TRUE(contains(lines[0], "\"hero\":[7,1]")) << lines[0];
+    ASSERT_FALSE(contains(lines[0], "\"coins\":[[7,1]")) << "the coin on (7, 1) was taken: " << lines[0];
+
+    const ProgramResult after = runner.runScript("store SAV_000\nstore DT_AY_SVLIST\n", kOptions);
+    const auto stored = after.outLines();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(contains(stored[0], "COIN\\t")) << stored[0];
+    EXPECT_FALSE(contains(stored[0], "COIN\\t\\n")) << "the coin was saved: " << stored[0];
+    EXPECT_EQ(stored[1], lines[2]) << "no commit: the slot list is as it was";
+    EXPECT_TRUE(contains(before.log, "[QUIT] saved SAV_000"));
+}
+
+namespace {
+
+// Runs the program on a script fed through a pipe, waits for the first
+// output line, sends signal and returns the exit code.
+int runAndSignal(ProgramRunner& runner, const std::string& script, int signal) {
+    int toChild[2];
+    int fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(toChild[0], 0);
+        dup2(fromChild[1], 1);
+        close(toChild[1]);
+        close(fromChild[0]);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<std::string> args = {PETA_PROGRAM, "--script", "-", "--data-dir", runner.dataDir()};
+        args.insert(args.end(), kOptions.begin(), kOptions.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    // The pipe stays open: the program waits for more after the dump.
+    const std::string text = script + "dump\n";
+    if (write(toChild[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) return -1;
+    char c = 0;
+    while (read(fromChild[0], &c, 1) == 1 && c != '\n') {
+    }
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(toChild[1]);
+    close(fromChild[0]);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+TEST(DesktopQuit, SigintAndSigtermSaveAndExitZero) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        ProgramRunner runner;
+        EXPECT_EQ(runAndSignal(runner, kStageWithACoin, signal), 0);
+        const ProgramResult after = runner.runScript("store SAV_000\n", kOptions);
+        EXPECT_TRUE(contains(after.out, "COIN\\t")) << after.out;
+        EXPECT_FALSE(contains(after.out, "COIN\\t\\n")) << "the coin was saved: " << after.out;
+    }
+}
+
+TEST(DesktopQuit, TheWholeNumberScaleHasAnEntryOfItsOwn) {
+    ProgramRunner runner;
+    const ProgramResult r =
+        runner.runScript("wait 3.5\nstore DT_MGR\npress F10\nstore DT_DESKTOP\nstore DT_MGR\npress F10\n", kOptions);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "{\"key\":\"DT_DESKTOP\",\"value\":\"INTEGER_SCALE\\t1\\n\"}");
+    EXPECT_EQ(lines[2], lines[0]) << "DT_MGR is untouched";
+    const ProgramResult again = runner.runScript("store DT_DESKTOP\n", kOptions);
+    EXPECT_TRUE(contains(again.out, "INTEGER_SCALE\\t0")) << "F10 again turned it off: " << again.out;
+}
+
+TEST(DesktopQuit, UnknownKeyAndButtonNamesExitTwoNamingTheLine) {
+    ProgramRunner runner;
+    struct Case {
+        const char* script;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"press Nope\n", ":1: press: unknown key \"Nope\""},
+        {"dump\nkeydown Left Nothing\n", ":2: keydown: unknown key \"Left Nothing\""},
+        {"keyup\n", ":1: keyup: expects a key name"},
+        {"button z down\n", ":1: button: unknown button \"z\""},
+        {"button a sideways\n", ":1: button: expects down or up"},
+        {"hover 1\n", ":1: hover: expects 2 arguments"},
+        {"close now\n", ":1: close: expects 0 arguments"},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult r = runner.runScript(c.script);
+        EXPECT_EQ(r.exitCode, 2) << c.script;
+        EXPECT_TRUE(contains(r.err, c.where)) << c.script << " gave: " << r.err;
+    }
+}
+
+TEST(DesktopQuit, TheQuestionStaysWhenTheLoadingPictureGivesWayToTheTitle) {
+    ProgramRunner runner;
+    const ProgramResult r = runner.runScript("wait 1\npress Escape\nwait 3.5\ndump\ntree\n", kOptions);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(contains(lines[0], "\"scene\":\"SceneTitle\"")) << lines[0];
+    EXPECT_TRUE(contains(lines[0], "\"dialog\":\"quit\"")) << lines[0];
+    EXPECT_TRUE(contains(lines[1], "\"text\":\"Quit Peta's Relay?\"")) << "the dialog is on the title";
+}

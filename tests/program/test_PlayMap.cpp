@@ -1,0 +1,237 @@
+// --play-map and the solver's --map on maps written here: a good map opens
+// at once and saves nothing, RETRY plays it again and the other result
+// buttons end the program, a map made from a shipped one by moving two walls
+// is proved by the solver and played to a clear, and every kind of bad map
+// gets one line naming the file and the fault, with exit code 2, from both.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/program/ProgramRunner.h"
+
+namespace {
+
+struct Thing {
+    std::string type;
+    int x;
+    int y;  // board row, 0 at the bottom
+};
+
+// A stage map as the editor would save it: rows from the top, '#' wall,
+// '.' floor, 'o' pit; the ruins tileset of the game's own files.
+struct MapSpec {
+    std::vector<std::string> rows = {"###########", "#.........#", "#.........#", "#.........#",
+                                     "#.........#", "#.........#", "#.........#", "#.........#",
+                                     "#.........#", "#.........#", "###########"};
+    bool collisionLayer = true;
+    std::string clear = "goal";
+    std::string facing = "up";
+    std::vector<Thing> things = {{"hero", 5, 2}, {"goal", 5, 8}};
+};
+
+std::string csv(const MapSpec& m, char (*gid)(char)) {
+    std::string out;
+    for (size_t r = 0; r < m.rows.size(); ++r) {
+        for (size_t c = 0; c < m.rows[r].size(); ++c) {
+            out += std::to_string(static_cast<int>(gid(m.rows[r][c])));
+            if (r + 1 < m.rows.size() || c + 1 < m.rows[r].size()) out += ',';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string writeMapText(const MapSpec& m) {
+    const int width = static_cast<int>(m.rows.front().size());
+    const int height = static_cast<int>(m.rows.size());
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" "
+        << "renderorder=\"right-down\" width=\"" << width << "\" height=\"" << height
+        << "\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\"5\" nextobjectid=\"9\">\n"
+        << " <properties>\n  <property name=\"clear\" value=\"" << m.clear << "\"/>\n"
+        << "  <property name=\"facing\" value=\"" << m.facing << "\"/>\n </properties>\n"
+        << " <tileset firstgid=\"1\" source=\"" << PETA_RESOURCES_DIR << "/image/tiles/ruins.tsx\"/>\n";
+    auto layer = [&](int id, const char* name, char (*gid)(char)) {
+        out << " <layer id=\"" << id << "\" name=\"" << name << "\" width=\"" << width << "\" height=\"" << height
+            << "\">\n  <data encoding=\"csv\">\n" << csv(m, gid) << "</data>\n </layer>\n";
+    };
+    layer(1, "Ground", [](char c) -> char { return c == '#' ? 9 : c == 'o' ? 17 : 1; });
+    layer(2, m.collisionLayer ? "Collision" : "Floor", [](char c) -> char { return c == '#' ? 0 : 1; });
+    layer(3, "Pitfall", [](char c) -> char { return c == 'o' ? 17 : 0; });
+    out << " <objectgroup id=\"4\" name=\"Stage\">\n";
+    int id = 1;
+    for (const Thing& t : m.things) {
+        out << "  <object id=\"" << id++ << "\" type=\"" << t.type << "\" x=\"" << t.x * 32 << "\" y=\""
+            << (height - 1 - t.y) * 32 << "\" width=\"32\" height=\"32\"/>\n";
+    }
+    out << " </objectgroup>\n</map>\n";
+    return out.str();
+}
+
+std::string saveMap(ProgramRunner& runner, const std::string& name, const std::string& text) {
+    const std::string path = runner.folder() + "/" + name + ".tmx";
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A map with one rock and one pedestal, for the rock rule's faults.
+MapSpec rockMap() {
+    MapSpec m;
+    m.clear = "pedestals";
+    m.things = {{"hero", 5, 2}, {"rock", 5, 4}, {"pedestal", 5, 8}};
+    return m;
+}
+
+struct BadMap {
+    const char* name;
+    MapSpec spec;
+    std::string text;     // used instead of spec when not empty
+    const char* message;  // what the one line must say
+};
+
+std::vector<BadMap> badMaps() {
+    std::vector<BadMap> cases;
+    MapSpec m;
+    m.collisionLayer = false;
+    cases.push_back({"NoCollisionLayer", m, "", "no tile layer \"Collision\""});
+    m = MapSpec();
+    m.things = {{"goal", 5, 8}};
+    cases.push_back({"NoHero", m, "", "no hero"});
+    m = MapSpec();
+    m.things = {{"hero", 0, 4}, {"goal", 5, 8}};
+    cases.push_back({"HeroOnAWall", m, "", "a hero stands on a wall at (0, 4)"});
+    m = MapSpec();
+    m.rows[7][3] = 'o';
+    m.things = {{"hero", 3, 3}, {"goal", 5, 8}};
+    cases.push_back({"HeroOnAPit", m, "", "a hero stands on a pit at (3, 3)"});
+    m = rockMap();
+    m.things[1] = {"rock", 11, 5};
+    cases.push_back({"RockOutOfTheBoard", m, "", "a rock at (11, 5) lies outside the board"});
+    m = rockMap();
+    m.things.pop_back();
+    cases.push_back({"NoPedestalForTheRockRule", m, "", "the clear rule \"pedestals\" needs a pedestal"});
+    m = MapSpec();
+    for (std::string& row : m.rows) row += '#';
+    cases.push_back({"TwelveCellsWide", m, "", "the map is 12 x 11 tiles; a stage is 11 x 11"});
+    m = MapSpec();
+    m.clear = "treasure";
+    cases.push_back({"UnknownClearRule", m, "", "the map property \"clear\" is \"treasure\""});
+    cases.push_back({"NotAMap", MapSpec(), "this is no map\n", "cannot read the map"});
+    return cases;
+}
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const BadMap& bad, std::ostream* os) { *os << bad.name; }
+
+class PlayMapBadMap : public ::testing::TestWithParam<BadMap> {};
+
+TEST_P(PlayMapBadMap, OneLineNamesTheFileAndTheFaultAndExitsTwo) {
+    const BadMap& bad = GetParam();
+    ProgramRunner runner;
+    const std::string path = saveMap(runner, bad.name, bad.text.empty() ? writeMapText(bad.spec) : bad.text);
+
+    const ProgramResult game = runner.runArgs({"--play-map", path, "--headless", "--data-dir", runner.dataDir()});
+    EXPECT_EQ(game.exitCode, 2);
+    ASSERT_EQ(lines(game.err).size(), 1u) << game.err;
+    EXPECT_EQ(game.err.rfind("peta-relay: " + path + ": ", 0), 0u) << game.err;
+    EXPECT_TRUE(contains(game.err, bad.message)) << game.err;
+    EXPECT_FALSE(std::filesystem::exists(runner.dataDir())) << "a bad map must not open the store";
+
+    const ProgramResult solver = runner.runTool(PETA_SOLVER, {"--map", path});
+    EXPECT_EQ(solver.exitCode, 2);
+    ASSERT_EQ(lines(solver.err).size(), 1u) << solver.err;
+    EXPECT_EQ(solver.err.rfind("solver: " + path + ": ", 0), 0u) << solver.err;
+    EXPECT_TRUE(contains(solver.err, bad.message)) << solver.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, PlayMapBadMap, ::testing::ValuesIn(badMaps()),
+                         [](const ::testing::TestParamInfo<BadMap>& info) { return std::string(info.param.name); });
+
+// Pad and result-button places in the design area.
+const char* const kTapFront = "tap 192 160";
+const char* const kTapHome = "tap 107 110";
+const char* const kTapRetry = "tap 533 110";
+
+TEST(PlayMap, OpensTheStageAtOnceAndSavesNothing) {
+    ProgramRunner runner;
+    const std::string path = saveMap(runner, "room", writeMapText(MapSpec()));
+    const ProgramResult r = runner.runScript("dump\nwait 1\nstore SAV_000\n", {"--play-map", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> out = r.outLines();
+    ASSERT_EQ(out.size(), 2u) << r.out;
+    // The first frame already shows the stage: no loading picture, title or slot list.
+    EXPECT_TRUE(contains(out[0], "\"scene\":\"SceneGameMadeMap\"")) << out[0];
+    EXPECT_TRUE(contains(out[0], "\"status\":1")) << out[0];
+    EXPECT_TRUE(contains(out[0], "\"hero\":[5,2],\"dir\":1")) << out[0];
+    EXPECT_TRUE(contains(out[0], "\"goal\":[5,8]")) << out[0];
+    EXPECT_FALSE(contains(out[0], "\"coins\":[]")) << "coins lie on a made stage too: " << out[0];
+    EXPECT_FALSE(std::filesystem::exists(runner.dataDir())) << "the data folder must stay untouched";
+}
+
+TEST(PlayMap, RetryPlaysTheMapAgainAndHomeEndsTheProgram) {
+    ProgramRunner runner;
+    MapSpec m;
+    m.rows[7][5] = 'o';  // the cell in front of the hero is a pit
+    const std::string path = saveMap(runner, "pit", writeMapText(m));
+    // The fall takes its time before the result buttons jump in: 5 s covers it.
+    const std::string script = std::string(kTapFront) + "\nwait 5\ndump\n" + kTapRetry + "\nwait 1\ndump\n" +
+                               kTapFront + "\nwait 5\n" + kTapHome + "\nwait 1\ndump\n";
+    const ProgramResult r = runner.runScript(script, {"--play-map", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> out = r.outLines();
+    ASSERT_EQ(out.size(), 2u) << "HOME must end the program before the last dump:\n" << r.out;
+    EXPECT_TRUE(contains(out[0], "\"status\":3")) << out[0];
+    EXPECT_TRUE(contains(out[1], "\"scene\":\"SceneGameMadeMap\"")) << out[1];
+    EXPECT_TRUE(contains(out[1], "\"status\":1,\"pause\":false,\"hero\":[5,2]")) << out[1];
+    EXPECT_TRUE(contains(out[1], "\"lives\":5")) << out[1];
+    EXPECT_FALSE(std::filesystem::exists(runner.dataDir()));
+}
+
+TEST(PlayMap, ThePauseScreenRetriesTheMapAndItsWayHomeEndsTheProgram) {
+    ProgramRunner runner;
+    const std::string path = saveMap(runner, "room", writeMapText(MapSpec()));
+    // Pause button, then the pause screen's [RETRY]; pause again, then [BACK TO HOME].
+    const std::string script = std::string(kTapFront) + "\nwait 1\ntap 576 160\nwait 0.5\ntap 320 312\nwait 1\ndump\n"
+                               "tap 576 160\nwait 0.5\ntap 320 192\nwait 1\ndump\n";
+    const ProgramResult r = runner.runScript(script, {"--play-map", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> out = r.outLines();
+    ASSERT_EQ(out.size(), 1u) << "the way home must end the program:\n" << r.out;
+    EXPECT_TRUE(contains(out[0], "\"status\":1,\"pause\":false,\"hero\":[5,2]")) << "a fresh play: " << out[0];
+}
+
+// Stage 2's map with two walls moved (tests/data/maps/made_first2.tmx).
+TEST(PlayMap, AMadeMapIsProvedAndPlayedToAClear) {
+    ProgramRunner runner;
+    const std::string path = std::string(PETA_TEST_DATA_DIR) + "/maps/made_first2.tmx";
+    const ProgramResult proof = runner.runTool(PETA_SOLVER, {"--map", path});
+    ASSERT_EQ(proof.exitCode, 0) << proof.err;
+    EXPECT_TRUE(contains(proof.out, "solved in ")) << proof.out;
+    EXPECT_TRUE(contains(proof.out, "(fewest)")) << proof.out;
+
+    const ProgramResult script = runner.runTool(PETA_SOLVER, {"--map", path, "--play-script"});
+    ASSERT_EQ(script.exitCode, 0) << script.err;
+    EXPECT_FALSE(contains(script.out, "\nstage ")) << "a --play-map script starts no stage";
+    const ProgramResult play = runner.runScript(script.out + "dump\n", {"--play-map", path});
+    ASSERT_EQ(play.exitCode, 0) << play.err;
+    const std::vector<std::string> out = play.outLines();
+    ASSERT_FALSE(out.empty());
+    EXPECT_TRUE(contains(out.back(), "\"status\":2")) << out.back();
+    EXPECT_TRUE(contains(out.back(), "\"lives\":5")) << out.back();
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The notice that progress cannot be saved: its text for every fault in both
+// languages (every glyph in the font), shown on the title when the store
+// cannot be opened, taken away by a tap that reaches nothing below it, shown
+// once per run, and shown on the first menu screen after a save that fails
+// during play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "ScreenHarness.h"
+#include "store/GameApp.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "store/SaveSlots.h"
+#include "tests/store/TempFolder.h"
+#include "tests/store/TestVfs.h"
+#include "widgets/SaveNotice.h"
+#include "screens/SceneEtc.h"
+#include "screens/SceneSetting.h"
+#include "screens/SceneTitle.h"
+
+namespace {
+
+const eng::StoreFault kFaults[] = {eng::StoreFault::cannotOpen, eng::StoreFault::readOnly,
+                                   eng::StoreFault::diskFull,   eng::StoreFault::notAFile,
+                                   eng::StoreFault::damaged,    eng::StoreFault::writeFailed};
+
+SaveNotice* noticeOnScreen() {
+    return ScreenHarness::find<SaveNotice>(eng::Director::getInstance()->getRunningScene());
+}
+
+}  // namespace
+
+TEST(SaveNotice, TextSaysThatWhyAndWhereInBothLanguages) {
+    const std::string folder = "/home/player/.local/share/some/rather/long/folder/name/peta-relay";
+    EXPECT_EQ(saveNoticeText(eng::StoreFault::none, folder, false), "");
+    for (bool japanese : {false, true}) {
+        std::vector<std::string> reasons;
+        for (eng::StoreFault fault : kFaults) {
+            const std::string text = saveNoticeText(fault, folder, japanese);
+            SCOPED_TRACE(text);
+            EXPECT_EQ(text.rfind(japanese ? "しんこうを セーブできません" : "PROGRESS CANNOT BE SAVED", 0), 0u);
+            std::istringstream lines(text);
+            std::string joined;
+            for (std::string line; std::getline(lines, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (line.rfind("/", 0) == 0 || (!joined.empty() && line.find('/') != std::string::npos)) {
+                    EXPECT_LE(line.size(), 40u);
+                    joined += line;
+                }
+            }
+            EXPECT_EQ(joined, folder);
+            reasons.push_back(text);
+        }
+        // Each fault says its own reason.
+        for (size_t i = 0; i < reasons.size(); ++i) {
+            for (size_t j = i + 1; j < reasons.size(); ++j) EXPECT_NE(reasons[i], reasons[j]);
+        }
+    }
+    for (const char* lang : {"en", "ja"}) {
+        ScreenHarness h(lang);
+        eng::Scene* scene = eng::Scene::create();
+        for (eng::StoreFault fault : kFaults) scene->addChild(SaveNotice::create(saveNoticeText(fault, folder, lang[0] == 'j')));
+        h.show(scene);
+        EXPECT_EQ(h.log().countContaining("has no glyph"), 0u) << lang;
+    }
+}
+
+TEST(SaveNotice, TitleShowsItWhenTheStoreCannotOpenUntilATapOncePerRun) {
+    for (const char* lang : {"en", "ja"}) {
+        SCOPED_TRACE(lang);
+        TempFolder folder;
+        const std::filesystem::path dataDir = folder.path();
+        std::filesystem::create_directories(dataDir / "UserDefault.sqlite");  // a folder where the file goes
+        LogCapture log;
+
+        GameHostConfig config;
+        config.resourcesDir = PETA_RESOURCES_DIR;
+        config.dataDir = dataDir.string();
+        config.lang = lang;
+        GameHost host(config);
+        host.launch();
+        host.advanceSeconds(4.0);
+        ASSERT_NE(ScreenHarness::find<SceneTitle>(eng::Director::getInstance()->getRunningScene()), nullptr);
+        SaveNotice* notice = noticeOnScreen();
+        ASSERT_NE(notice, nullptr);
+        const std::vector<std::string> texts = ScreenHarness::labelTexts(notice);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0], saveNoticeText(eng::StoreFault::notAFile, dataDir.string(), lang[0] == 'j'));
+
+        // A tap on SETTING closes the notice and nothing else.
+        host.tap(320, 480);
+        host.advanceFrames(2);
+        EXPECT_EQ(noticeOnScreen(), nullptr);
+        EXPECT_EQ(ScreenHarness::find<SceneSetting>(eng::Director::getInstance()->getRunningScene()), nullptr);
+
+        eng::Director::getInstance()->replaceScene(SceneTitle::createScene());
+        host.advanceFrames(2);
+        EXPECT_EQ(noticeOnScreen(), nullptr);
+        EXPECT_EQ(log.countContaining("[SaveNotice]"), 1u);
+    }
+}
+
+TEST(SaveNotice, ASaveThatFailsDuringPlayShowsOnTheNextMenuScreen) {
+    testvfs::install();
+    ScreenHarness h("en");
+    h.show(SceneTitle::createScene());
+    EXPECT_EQ(noticeOnScreen(), nullptr);
+    h.show(SceneEtc::createScene());
+    EXPECT_EQ(noticeOnScreen(), nullptr);
+
+    savChoose(1);
+    g_pApp->m_dtSav["COIN"] = "30";
+    testvfs::failWrites(true);
+    savCommit();
+    EXPECT_FALSE(h.host().userDefaults().waitUntilWritten());
+    testvfs::failWrites(false);
+
+    h.show(SceneEtc::createScene());
+    SaveNotice* notice = noticeOnScreen();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(ScreenHarness::hasLabel(notice, saveNoticeText(eng::StoreFault::diskFull,
+                                                               std::filesystem::path(h.host().userDefaults().filePath())
+                                                                   .parent_path()
+                                                                   .string(),
+                                                               false)));
+    h.show(SceneEtc::createScene());
+    EXPECT_EQ(noticeOnScreen(), nullptr);
+    testvfs::reset();
+}

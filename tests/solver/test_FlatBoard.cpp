@@ -1,0 +1,114 @@
+// The solver's fast board against the rules' own functions: on every stage
+// map, thousands of random boards (rocks, rubble, held or not), every pad
+// move and the catch button must give the same verdict (a clean arrival or
+// not) and the same board, and the same clear. The estimate must never
+// exceed the fewest moves the search proves.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "rules/BoardRules.h"
+#include "rules/MoveOutcome.h"
+#include "engine/base/Log.h"
+#include "tools/solver/FlatBoard.h"
+#include "tools/solver/Search.h"
+#include "tools/solver/StageBoard.h"
+#include "tools/solver/StageSolve.h"
+
+namespace {
+
+using namespace solver;
+
+class FlatAgainstRules : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        m_prev = eng::setLogSink([](const std::string&) {});
+        def = stageDef(GetParam());
+        ASSERT_NE(def, nullptr);
+        std::string error;
+        ASSERT_TRUE(loadStageLayers(PETA_RESOURCES_DIR, *def, layers, error)) << error;
+    }
+    void TearDown() override { eng::setLogSink(m_prev); }
+
+    // A random board on the floor of the map: hero, facing, some rocks and
+    // (every third board) rubble, and the
+    // object in front held half the time.
+    BoardState randomBoard(std::mt19937& rng, bool bRubble) {
+        std::vector<PosEx> floor;
+        for (int32_t y = 0; y <= 10; ++y) {
+            for (int32_t x = 0; x <= 10; ++x) {
+                if (getGID(layers, PosEx(x, y), kLayerCollision, false) != 0) floor.push_back(PosEx(x, y));
+            }
+        }
+        std::shuffle(floor.begin(), floor.end(), rng);
+        BoardState s;
+        if (def->posGoal) s.posGoal = *def->posGoal;
+        s.posYB = floor[0];
+        s.lDir = static_cast<int32_t>(rng() % 4) + 1;
+        const size_t rocks = rng() % 5;
+        const size_t rubble = bRubble ? rng() % 12 : 0;
+        for (size_t i = 1; i < floor.size() && i <= rocks + rubble; ++i) {
+            ObjectEx obj;
+            obj.pos = floor[i];
+            obj.lKind = i <= rocks ? kObjectKindRock : kObjectKindRubble;
+            s.mapObject[floor[i]] = obj;
+        }
+        if (s.mapObject.count(getPosFront(s)) != 0 && rng() % 2 == 0) s.posCatch = getPosFront(s);
+        return s;
+    }
+
+    const StageDef* def = nullptr;
+    TileLayers layers;
+    eng::LogSink m_prev;
+};
+
+TEST_P(FlatAgainstRules, EveryMoveAgrees) {
+    const FlatBoard board(*def, layers, true);
+    std::mt19937 rng(static_cast<uint32_t>(GetParam()));
+    size_t lArrivals = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const BoardState s = randomBoard(rng, i % 3 == 0);
+        FlatState flat;
+        ASSERT_TRUE(board.flatten(s, flat));
+        for (int32_t code = 1; code <= 6; ++code) {
+            const MoveOutcome rules = resolveMove(layers, s, static_cast<PadMove>(code), false);
+            const bool bArrive = rules.result == StepResult::Arrive && rules.after.lStatus == kStatusPlaying;
+            FlatState next;
+            const StepKind kind = board.step(flat, code, next);
+            ASSERT_EQ(kind != StepKind::Refused, bArrive) << "stage " << def->lNo << " board " << i << " move " << code;
+            if (!bArrive) continue;
+            ++lArrivals;
+            FlatState expected;
+            ASSERT_TRUE(board.flatten(rules.after, expected));
+            EXPECT_TRUE(next == expected) << "stage " << def->lNo << " board " << i << " move " << code;
+            EXPECT_EQ(kind == StepKind::Clear, isStageClear(*def, rules.after)) << "board " << i << " move " << code;
+        }
+        const CatchOutcome grab = resolveCatch(s);
+        FlatState next;
+        const bool bPressed = board.pressCatch(flat, next);
+        ASSERT_EQ(bPressed, grab.result == CatchResult::Catch || grab.result == CatchResult::Release);
+        if (bPressed) {
+            FlatState expected;
+            ASSERT_TRUE(board.flatten(grab.after, expected));
+            EXPECT_TRUE(next == expected);
+        }
+    }
+    EXPECT_GT(lArrivals, 1000u);  // the boards are not all stuck
+}
+
+// The estimate is a lower bound: along an optimal solution, at every board,
+// it never exceeds the moves still to come.
+TEST_P(FlatAgainstRules, EstimateNeverExceedsTheMovesLeft) {
+    StageSolver solver(*def, layers);
+    const SolveResult r = solver.solve(referenceStart(*def, layers));
+    if (def->clear == ClearKind::Trash && !r.bOptimal) GTEST_SKIP() << "the rubble stage's exact search gives up";
+    ASSERT_TRUE(r.bOptimal);
+    for (size_t i = 0; i + 1 < r.aryPath.size(); ++i) {
+        EXPECT_LE(solver.board().estimate(r.aryPath[i]), static_cast<int32_t>(r.aryMove.size() - i)) << "board " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStages, FlatAgainstRules, ::testing::Range(1, 15));
+
+}  // namespace

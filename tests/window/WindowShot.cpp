@@ -1,0 +1,129 @@
+// The window test's eyes: grabs what an X window shows into a PNG, and
+// compares such a picture with the driver's offscreen shot of the same
+// frame, allowing for the window's scaling.
+//
+//   window_shot grab WINDOW_ID OUT.png
+//   window_shot compare WINDOW.png DESIGN.png [--integer]
+//
+// compare lays the 640 x 960 design area out in the window picture as the
+// game does (show-all, or the largest whole-number scale with --integer),
+// samples the window at the centre of every design pixel, and passes (exit
+// 0) when the mean difference per channel is small and few pixels differ a
+// lot: a walking hero or a flickering torch may differ, a cropped, shifted
+// or wrongly scaled picture may not. It prints what it measured.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "desktop/sdl/ShowAllMapping.h"
+
+namespace {
+
+constexpr double kMaxMeanDifference = 12.0;  // of 255, per channel
+constexpr double kMaxFarOff = 0.04;          // share of pixels off by more than kFarOff
+constexpr int kFarOff = 96;
+
+int grab(const char* id, const char* out) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "window_shot: no X display\n");
+        return 2;
+    }
+    const Window window = static_cast<Window>(std::strtoul(id, nullptr, 0));
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return 2;
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image) {
+        std::fprintf(stderr, "window_shot: cannot read window %s\n", id);
+        return 2;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < image->height; ++y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            row[4 * x + 0] = static_cast<Uint8>((pixel & image->red_mask) >> 16);
+            row[4 * x + 1] = static_cast<Uint8>((pixel & image->green_mask) >> 8);
+            row[4 * x + 2] = static_cast<Uint8>(pixel & image->blue_mask);
+            row[4 * x + 3] = 255;
+        }
+    }
+    const int saved = IMG_SavePNG(surface, out);
+    SDL_FreeSurface(surface);
+    XDestroyImage(image);
+    XCloseDisplay(display);
+    std::printf("grabbed %dx%d\n", attributes.width, attributes.height);
+    return saved == 0 ? 0 : 2;
+}
+
+SDL_Surface* loadRgba(const char* path) {
+    SDL_Surface* loaded = IMG_Load(path);
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+const Uint8* pixelAt(const SDL_Surface* s, int x, int y) {
+    return static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+}
+
+int compare(const char* windowPath, const char* designPath, bool integer) {
+    SDL_Surface* window = loadRgba(windowPath);
+    SDL_Surface* design = loadRgba(designPath);
+    if (!window || !design) {
+        std::fprintf(stderr, "window_shot: cannot read the pictures\n");
+        return 2;
+    }
+    const desktop::ShowAllMapping mapping = integer ? desktop::ShowAllMapping::wholeNumberScale(window->w, window->h)
+                                                    : desktop::ShowAllMapping(window->w, window->h);
+    double total = 0;
+    long farOff = 0;
+    long count = 0;
+    for (int y = 0; y < design->h; ++y) {
+        for (int x = 0; x < design->w; ++x) {
+            // Design pixel (x, y) from the top: its centre in design points.
+            const eng::Vec2 point(static_cast<float>(x) + 0.5f, static_cast<float>(design->h - y) - 0.5f);
+            const eng::Vec2 at = mapping.designToPixel(point);
+            const int wx = static_cast<int>(at.x);
+            const int wy = static_cast<int>(at.y);
+            if (wx < 0 || wy < 0 || wx >= window->w || wy >= window->h) continue;
+            const Uint8* a = pixelAt(window, wx, wy);
+            const Uint8* b = pixelAt(design, x, y);
+            int worst = 0;
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(static_cast<int>(a[c]) - static_cast<int>(b[c]));
+                total += d;
+                if (d > worst) worst = d;
+            }
+            if (worst > kFarOff) ++farOff;
+            ++count;
+        }
+    }
+    const desktop::PixelRect& v = mapping.getViewport();
+    const double mean = count ? total / (3.0 * count) : 255.0;
+    const double share = count ? static_cast<double>(farOff) / count : 1.0;
+    std::printf("window %dx%d, design area at %d,%d %dx%d (scale %.3f): mean difference %.2f, far off %.2f%%\n",
+                window->w, window->h, v.x, v.y, v.w, v.h, mapping.getScale(), mean, 100.0 * share);
+    SDL_FreeSurface(window);
+    SDL_FreeSurface(design);
+    return mean <= kMaxMeanDifference && share <= kMaxFarOff ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "grab") return grab(argv[2], argv[3]);
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "compare") {
+        return compare(argv[2], argv[3], argc == 5 && std::string(argv[4]) == "--integer");
+    }
+    std::fprintf(stderr, "usage: window_shot grab WINDOW_ID OUT.png | compare WINDOW.png DESIGN.png [--integer]\n");
+    return 2;
+}

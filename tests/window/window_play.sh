@@ -1,0 +1,142 @@
+#!/bin/bash
+# The real window, played as a player would, under Xvfb (no window manager)
+# with xdotool: the title compared with the driver's shot of the same frame,
+# F11 in and out giving the whole picture, F10's whole-number scale in full
+# screen, the quit question opened and
+# cancelled, stage 1 entered with clicks, one plain click on the Front arrow
+# stepping once, five W keys to the clear, then SIGTERM, after which the
+# clear is stored.
+#   window_play.sh PETA_RELAY WINDOW_SHOT WORK_DIR
+set -u
+GAME=$1
+SHOT=$2
+WORK=$3
+rm -rf "$WORK"
+mkdir -p "$WORK"
+OPTS=(--lang en --seed 1 --date 20261224100000)
+export SDL_AUDIODRIVER=dummy
+
+fail() {
+    echo "window_play: $*" >&2
+    exit 1
+}
+
+XVFB_PID=""
+GAME_PID=""
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+command -v Xvfb > /dev/null || fail "Xvfb is missing (make deps installs it)"
+command -v xdotool > /dev/null || fail "xdotool is missing (make deps installs it)"
+
+# A display of its own, so parallel runs do not meet. 1280 x 1200 fits the
+# game's window at scale 1, and full screen then shows it at 1.25.
+exec 5> "$WORK/display"
+Xvfb -displayfd 5 -screen 0 1280x1200x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 50); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+
+# The driver's offscreen shots of the frames the window should show.
+"$GAME" --script - --data-dir "$WORK/driver-data" "${OPTS[@]}" --log /dev/null <<EOF || fail "driver shots failed"
+wait 4
+shot $WORK/title-driver.png
+tap 320 576
+wait 1.5
+tap 256 600
+wait 2
+tap 320 542
+wait 2
+tap 163 629
+wait 2.5
+tap 192 160
+wait 1.5
+shot $WORK/step-driver.png
+EOF
+
+"$GAME" --data-dir "$WORK/data" "${OPTS[@]}" --log "$WORK/game.log" > "$WORK/game.out" 2>&1 &
+GAME_PID=$!
+WID=$(xdotool search --sync --name "Peta's Relay" | head -n1)
+[ -n "$WID" ] || fail "no window"
+xdotool windowfocus "$WID"
+
+# Design point (x, y) of the 640 x 960 area as window coordinates, for the
+# window's size now.
+click() {
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    local at
+    at=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
+        s = w / 640; if (h / 960 < s) s = h / 960;
+        printf "%d %d", (w - 640 * s) / 2 + x * s, (h - 960 * s) / 2 + (960 - y) * s }')
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$WID" $at click 1
+}
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    echo "${WIDTH}x${HEIGHT}"
+}
+grab_and_compare() {  # name, driver picture, [--integer]
+    "$SHOT" grab "$WID" "$WORK/$1.png" > /dev/null || fail "cannot grab the window for $1"
+    "$SHOT" compare "$WORK/$1.png" "$2" ${3:-} || fail "$1 does not show the driver's frame"
+}
+
+sleep 4
+grab_and_compare title-window "$WORK/title-driver.png"
+
+# F11 in and out, with no window manager: the whole picture both times.
+xdotool key F11
+sleep 1
+[ "$(geometry)" = "1280x1200" ] || fail "F11 left the window at $(geometry)"
+grab_and_compare title-fullscreen "$WORK/title-driver.png"
+# F10: the largest whole-number scale (1 here), centred, then back.
+xdotool key F10
+sleep 0.5
+grab_and_compare title-integer "$WORK/title-driver.png" --integer
+xdotool key F10
+sleep 0.5
+xdotool key F11
+sleep 1
+[ "$(geometry)" = "640x960" ] || fail "F11 again left the window at $(geometry)"
+grab_and_compare title-back "$WORK/title-driver.png"
+
+# The quit question: Escape asks, Escape cancels.
+xdotool key Escape
+sleep 0.5
+grep -q "\[QUIT\] asking" "$WORK/game.log" || fail "Escape on the title did not ask"
+xdotool key Escape
+sleep 0.5
+grep -q "\[QUIT\] cancelled" "$WORK/game.log" || fail "Escape did not cancel the question"
+
+# Into stage 1 with clicks, as the driver's run went.
+click 320 576; sleep 1.5
+click 256 600; sleep 2
+click 320 542; sleep 2
+click 163 629; sleep 2.5
+# One plain click on Front (press and release as fast as xdotool goes): one step.
+click 192 160; sleep 1.5
+grab_and_compare step-window "$WORK/step-driver.png"
+
+# Five more steps by keyboard reach the goal.
+for _ in 1 2 3 4 5; do
+    xdotool key w
+    sleep 0.6
+done
+sleep 2
+kill -TERM "$GAME_PID"
+wait "$GAME_PID"
+CODE=$?
+GAME_PID=""
+[ "$CODE" = 0 ] || fail "SIGTERM ended the game with $CODE"
+grep -q "\[QUIT\] saved SAV_000" "$WORK/game.log" || fail "the slot was not saved on SIGTERM"
+
+CLEARS=$("$GAME" --script - --data-dir "$WORK/data" "${OPTS[@]}" --log /dev/null <<< "store SAV_000")
+echo "$CLEARS" | grep -q 'stg_f_1:C\\t1\\n' || fail "stage 1 was not cleared: $CLEARS"
+echo "window_play: stage 1 cleared in the real window"
