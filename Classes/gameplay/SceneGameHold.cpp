@@ -45,8 +45,9 @@ void SceneGame::menuCallbackCatch(eng::Ref*) {
 
 bool SceneGame::tileActionObject(PosEx cell) {
     if (!m_pCatch) return false;
-    if (!takeEvent(MoveEventKind::ObjectFall, &cell)) return false;
-    const bool bEndsGame = m_pCatch->lKind == kObjectKindRock && m_lStatus != kStatusLost;
+    const MoveEvent* fall = takeEvent(MoveEventKind::ObjectFall, &cell);
+    if (!fall) return false;
+    const bool bEndsGame = fall->bEndsGame;
     if (bEndsGame) m_lStatus = kStatusLost;
     eng::Sprite* sprite = m_pCatch->pSprite;
     m_mapObject.erase(m_pCatch->pos);

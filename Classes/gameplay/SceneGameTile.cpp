@@ -40,8 +40,9 @@ void playSound(const char* file) {
 
 bool SceneGame::tileActionPlayer(PosEx cell) {
     if (takeEvent(MoveEventKind::CoinCollect, &cell)) moveCoin(cell);
-    if (!takeEvent(MoveEventKind::HeroFall, &cell)) return false;
-    const bool bEndsGame = m_lStatus != kStatusLost;
+    const MoveEvent* fall = takeEvent(MoveEventKind::HeroFall, &cell);
+    if (!fall) return false;
+    const bool bEndsGame = fall->bEndsGame;
     if (bEndsGame) m_lStatus = kStatusLost;
     fallYB(cell, bEndsGame);
     return true;

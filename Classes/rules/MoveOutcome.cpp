@@ -103,17 +103,16 @@ private:
         if (!m_s.posCatch || !isPitfall(m_layers, cell, m_bLog)) {
             return;
         }
+        bool bEndsGame = false;
         const auto it = m_s.mapObject.find(*m_s.posCatch);
         if (it != m_s.mapObject.end()) {
-            if (it->second.lKind == kObjectKindRock && m_s.lStatus != kStatusLost) {
-                m_s.lStatus = kStatusLost;
-            }
+            bEndsGame = it->second.lKind == kObjectKindRock && loseGame();
             m_s.mapObject.erase(it);
         }
         m_s.posCatch.reset();
         m_out.bObjectFell = true;
         m_out.posObjectFall = cell;
-        addEvent(MoveEventKind::ObjectFall, point, cell);
+        addEvent(MoveEventKind::ObjectFall, point, cell, bEndsGame);
     }
 
     // The hero enters cell: its coin is collected, then a pit makes it fall.
@@ -128,10 +127,8 @@ private:
         if (!isPitfall(m_layers, cell, m_bLog)) {
             return false;
         }
-        if (m_s.lStatus != kStatusLost) {
-            m_s.lStatus = kStatusLost;
-        }
-        addEvent(MoveEventKind::HeroFall, point, cell);
+        const bool bEndsGame = loseGame();
+        addEvent(MoveEventKind::HeroFall, point, cell, bEndsGame);
         // The fall ends facing down with the life bar emptied.
         m_s.lDir = kDirDown;
         m_out.lLifeChange = -m_s.lLife;
@@ -164,7 +161,7 @@ private:
         m_s.lLife -= 1;
         m_out.lLifeChange = -1;
         if (isOutOfLives(m_s.lLife)) {
-            m_s.lStatus = kStatusLost;
+            loseGame();
         }
     }
 
@@ -181,8 +178,16 @@ private:
         m_s.posCatch = cell;
     }
 
-    void addEvent(MoveEventKind kind, StepPoint point, const PosEx& pos) {
-        m_out.aryEvent.push_back(MoveEvent{kind, point, pos});
+    void addEvent(MoveEventKind kind, StepPoint point, const PosEx& pos, bool bEndsGame = false) {
+        m_out.aryEvent.push_back(MoveEvent{kind, point, pos, bEndsGame});
+    }
+
+    // The board is lost; true when this is the loss that ends the game (it
+    // was not lost already).
+    bool loseGame() {
+        if (m_s.lStatus == kStatusLost) return false;
+        m_s.lStatus = kStatusLost;
+        return true;
     }
 
     const TileLayers& m_layers;

@@ -57,8 +57,13 @@ struct MoveEvent {
     MoveEventKind kind;
     StepPoint point;
     PosEx pos;
+    // A fall (ObjectFall of a rock, HeroFall) that loses the game: the first
+    // loss of the board, which the scene presents once its falls are over.
+    bool bEndsGame = false;
 
-    bool operator==(const MoveEvent& o) const { return kind == o.kind && point == o.point && pos == o.pos; }
+    bool operator==(const MoveEvent& o) const {
+        return kind == o.kind && point == o.point && pos == o.pos && bEndsGame == o.bEndsGame;
+    }
     bool operator!=(const MoveEvent& o) const { return !(*this == o); }
 };
 

@@ -122,10 +122,10 @@ TEST(MoveOutcome, StraightStepCollectsOnlyOnArrival) {
 }
 
 TEST(MoveOutcome, HeldObjectCarriedOntoAPitFalls) {
-    struct Case { const char* what; int32_t kind; int32_t status; };
+    struct Case { const char* what; int32_t kind; int32_t status; bool endsGame; };
     const Case cases[] = {
-        {"rock ends the game", kObjectKindRock, kStatusLost},
-        {"rubble just vanishes", kObjectKindRubble, kStatusPlaying},
+        {"rock ends the game", kObjectKindRock, kStatusLost, true},
+        {"rubble just vanishes", kObjectKindRubble, kStatusPlaying, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +140,7 @@ TEST(MoveOutcome, HeldObjectCarriedOntoAPitFalls) {
         EXPECT_EQ(out.after.lStatus, c.status);
         EXPECT_EQ(out.after.lLife, 5);
         EXPECT_EQ(out.aryEvent, events({{K::ObjectEnter, P::Start, {5, 4}},
-                                        {K::ObjectFall, P::End, {5, 4}},
+                                        {K::ObjectFall, P::End, {5, 4}, c.endsGame},
                                         {K::Arrive, P::End, {4, 4}}}));
     }
 }
@@ -230,7 +230,7 @@ TEST(MoveOutcome, HeroFallsAtTheCornerOfAnArc) {
     // The rock had already entered its first path cell.
     EXPECT_EQ(out.after.posCatch, PosEx(4, 4));
     EXPECT_EQ(out.aryEvent, events({{K::ObjectEnter, P::Start, {4, 4}},
-                                    {K::HeroFall, P::Middle, {4, 3}}}));
+                                    {K::HeroFall, P::Middle, {4, 3}, true}}));
 }
 
 TEST(MoveOutcome, HeroFallsOnArrival) {
@@ -250,10 +250,10 @@ TEST(MoveOutcome, ObjectFallsOnTheFirstCellOfAnArcAndTheHeroFollows) {
     const BoardState state = holding(PosEx(4, 4), kDirUp, PosEx(4, 5));
     const MoveOutcome out = resolveMove(openBoard({}, {PosEx(5, 5)}), state, PadMove::RFront, false);
     EXPECT_EQ(out.aryEvent, events({{K::ObjectEnter, P::Start, {5, 5}},
-                                    {K::ObjectFall, P::Middle, {5, 5}},
+                                    {K::ObjectFall, P::Middle, {5, 5}, true},
                                     {K::Turn, P::Middle, {5, 5}},
                                     {K::Arrive, P::End, {5, 5}},
-                                    {K::HeroFall, P::End, {5, 5}}}));
+                                    {K::HeroFall, P::End, {5, 5}, false}}));  // the game ended once already
     EXPECT_EQ(out.result, StepResult::HeroFall);
     EXPECT_TRUE(out.after.mapObject.empty());
     EXPECT_EQ(out.after.lStatus, kStatusLost);
