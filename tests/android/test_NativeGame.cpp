@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "android/jni/NativeGame.h"
-#include "tests/platform/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -6,12 +6,14 @@
 
 #include <memory>
 
-#include "store/GameApp.h"
 #include "desktop/host/GameHost.h"
 #include "platform/AppPlatform.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
 #include "tests/platform/FakeBridge.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/FileText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

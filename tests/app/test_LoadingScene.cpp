@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "store/GameApp.h"
 #include "app/SceneLoading.h"
 #include "desktop/host/GameHost.h"
 #include "engine/base/Log.h"
@@ -14,7 +13,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "tests/store/TempFolder.h"
+#include "store/GameApp.h"
+#include "tests/support/FileText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "LogCapture.h"
+#include "AssetTestData.h"
 #include "engine/assets/FileUtils.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <zlib.h>
 
-#include "LogCapture.h"
+#include "AssetTestData.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "store/GameApp.h"
 #include "desktop/host/GameHost.h"
 #include "engine/audio/RecordingAudioPlayer.h"
-#include "tests/platform/TempFolder.h"
+#include "store/GameApp.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

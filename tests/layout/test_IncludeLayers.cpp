@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "IncludeLayers.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,20 +20,14 @@ std::string describe(const std::vector<IncludeViolation>& found) {
 // A throwaway tree under the system's temp folder.
 class PlantedTree : public testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device seed;
-        m_root = fs::temp_directory_path() / ("peta-layers-" + std::to_string(seed()));
-        fs::create_directories(m_root);
-    }
-    void TearDown() override { fs::remove_all(m_root); }
-
     void write(const std::string& rel, const std::string& text) {
         const fs::path file = m_root / rel;
         fs::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
 
-    fs::path m_root;
+    TempFolder m_folder;
+    const fs::path m_root = m_folder.path();
 };
 
 }  // namespace

@@ -13,28 +13,18 @@
 #include <thread>
 #include <vector>
 
-#include "LogCapture.h"
-#include "TempFolder.h"
 #include "desktop/platform/AppPlatformDesktop.h"
 #include "desktop/platform/DesktopCommands.h"
 #include "engine/platform/MessageBox.h"
 #include "platform/AppPlatform.h"
 #include "platform/PlatformSettings.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 bool isDigits(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
@@ -65,7 +55,7 @@ TEST(AppPlatformDesktop, ShareLogsTheTextAndKeepsTheScreenshot) {
     TempFolder captures;
     AppPlatformDesktop platform(data.path());
     const std::string kept = data.file("screenshot.jpg");
-    writeFile(captures.file("shot.jpg"), std::string("\xff\xd8 picture\0bytes", 16));
+    writeWholeFile(captures.file("shot.jpg"), std::string("\xff\xd8 picture\0bytes", 16));
 
     struct Case {
         const char* name;
@@ -95,7 +85,7 @@ TEST(AppPlatformDesktop, ShareLogsTheTextAndKeepsTheScreenshot) {
         LogCapture log;
         platform.openShareDialog("line 1\nline 2", c.image);
         EXPECT_EQ(log.lines(), c.lines);
-        EXPECT_EQ(readFile(kept), c.keptBytes);
+        EXPECT_EQ(readWholeFile(kept), c.keptBytes);
     }
     EXPECT_FALSE(std::filesystem::exists(kept + ".part"));
 }
@@ -127,7 +117,7 @@ TEST(AppPlatformDesktop, OnlyOurStoreLinksAreOpenable) {
 // each argument on its own line.
 std::string makeRecordingOpener(const TempFolder& folder) {
     const std::string script = folder.file("opener");
-    writeFile(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+    writeWholeFile(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
     chmod(script.c_str(), 0755);
     return script;
 }
@@ -137,7 +127,7 @@ std::string waitForFile(const std::string& path) {
     for (int i = 0; i < 500 && !std::filesystem::exists(path); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return readFile(path);
+    return readWholeFile(path);
 }
 
 TEST(AppPlatformDesktop, LinksGoToTheOpenerAsOneArgument) {

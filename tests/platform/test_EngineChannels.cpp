@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/ScreenCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "LogCapture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "platform/LayerHardKey.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "platform/LocalizeController.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -124,10 +125,7 @@ TEST(LocalizeParse, ReplaceScansOnBehindEachInsert) {
 }
 
 std::string readResource(const std::string& name) {
-    std::ifstream in(std::string(PETA_RESOURCES_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return readWholeFile(std::string(PETA_RESOURCES_DIR) + "/" + name);
 }
 
 TEST(LocalizeParse, ShippedFilesHoldTheTitle) {

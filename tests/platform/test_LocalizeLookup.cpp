@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <string>
 
-#include "LogCapture.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Director.h"
 #include "platform/LocalizeController.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -9,16 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
+#include "tests/support/FileText.h"
 
 std::vector<std::string> ProgramResult::outLines() const {
     std::vector<std::string> lines;
@@ -27,20 +18,10 @@ std::vector<std::string> ProgramResult::outLines() const {
     return lines;
 }
 
-ProgramRunner::ProgramRunner() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "peta-program-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    folder_ = made ? made : "";
-    dataDir_ = folder_ + "/data";
-}
-
-ProgramRunner::~ProgramRunner() {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-}
+ProgramRunner::ProgramRunner() : dataDir_(folder_.file("data")) {}
 
 ProgramResult ProgramRunner::runScript(const std::string& script, const std::vector<std::string>& options) {
-    const std::string scriptPath = folder_ + "/script" + std::to_string(++runs_) + ".txt";
+    const std::string scriptPath = folder_.path() + "/script" + std::to_string(++runs_) + ".txt";
     std::ofstream(scriptPath, std::ios::binary) << script;
     std::vector<std::string> args = {"--script", scriptPath, "--data-dir", dataDir_};
     args.insert(args.end(), options.begin(), options.end());
@@ -55,9 +36,9 @@ ProgramResult ProgramRunner::runTool(const std::string& program, const std::vect
 
 ProgramResult ProgramRunner::run(std::vector<std::string> args, const std::string& program) {
     const std::string tag = std::to_string(++runs_);
-    const std::string outPath = folder_ + "/out" + tag;
-    const std::string errPath = folder_ + "/err" + tag;
-    const std::string logPath = folder_ + "/log" + tag;
+    const std::string outPath = folder_.path() + "/out" + tag;
+    const std::string errPath = folder_.path() + "/err" + tag;
+    const std::string logPath = folder_.path() + "/log" + tag;
     args.insert(args.begin(), program);
     const bool hasLog = std::find(args.begin(), args.end(), "--log") != args.end();
     if (!hasLog && args.size() > 2 && program == PETA_PROGRAM) {
@@ -81,8 +62,8 @@ ProgramResult ProgramRunner::run(std::vector<std::string> args, const std::strin
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = readFile(outPath);
-    result.err = readFile(errPath);
-    result.log = readFile(logPath);
+    result.out = readWholeFile(outPath);
+    result.err = readWholeFile(errPath);
+    result.log = readWholeFile(logPath);
     return result;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 struct ProgramResult {
     int exitCode = -1;
     std::string out;
@@ -16,7 +18,7 @@ struct ProgramResult {
 class ProgramRunner {
 public:
     ProgramRunner();
-    ~ProgramRunner();
+
     // Runs `script` with the given extra options (each one argument).
     ProgramResult runScript(const std::string& script, const std::vector<std::string>& options = {});
     // Runs with only these arguments (no script).
@@ -24,11 +26,11 @@ public:
     // Runs another program of the build (the solver) with these arguments.
     ProgramResult runTool(const std::string& program, const std::vector<std::string>& args);
     const std::string& dataDir() const { return dataDir_; }
-    const std::string& folder() const { return folder_; }
+    const std::string& folder() const { return folder_.path(); }
 
 private:
     ProgramResult run(std::vector<std::string> args, const std::string& program = PETA_PROGRAM);
-    std::string folder_;
+    TempFolder folder_;
     std::string dataDir_;
     int runs_ = 0;
 };

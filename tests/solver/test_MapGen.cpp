@@ -16,15 +16,9 @@
 #include "tools/maps/MapLayout.h"
 #include "tools/maps/MapSet.h"
 #include "tools/maps/MapTmx.h"
+#include "tests/support/FileText.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(MapGen, CommittedMapsRegenerateByteForByte) {
     std::vector<std::string> stems;
@@ -34,7 +28,7 @@ TEST(MapGen, CommittedMapsRegenerateByteForByte) {
     for (const std::string& stem : stems) {
         std::string tmx;
         ASSERT_TRUE(maps::generateMap(PETA_MAP_LAYOUT_DIR, stem, tmx, error)) << error;
-        EXPECT_EQ(readFile(std::string(PETA_RESOURCES_DIR) + "/" + maps::mapResourcePath(stem)), tmx)
+        EXPECT_EQ(readWholeFile(std::string(PETA_RESOURCES_DIR) + "/" + maps::mapResourcePath(stem)), tmx)
             << stem << ": run the regen-maps target and commit the result";
     }
 }

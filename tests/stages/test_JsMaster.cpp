@@ -8,13 +8,14 @@
 #include <memory>
 #include <set>
 
-#include "store/GameApp.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/store/UserDefaults.h"
+#include "store/GameApp.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "store/SaveSlots.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -250,10 +251,7 @@ std::string badlyEditedImages(const std::string& root) {
     fs::remove_all(root);
     fs::create_directories(images);
     fs::copy(fs::path(PETA_RESOURCES_DIR) / "image" / "tiles", images / "tiles", fs::copy_options::recursive);
-    std::ifstream in(fs::path(PETA_RESOURCES_DIR) / "image" / "cristal1.tmx");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string map = text.str();
+    std::string map = readWholeFile((fs::path(PETA_RESOURCES_DIR) / "image" / "cristal1.tmx").string());
     // The Collision layer's CSV: map rows 7 .. 9 are board rows 3 .. 1; clear
     // columns 1 .. 4 of them.
     const size_t layer = map.find("name=\"Collision\"");

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "tests/support/FileText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 TEST(DataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
     struct Case {

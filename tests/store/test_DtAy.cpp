@@ -6,7 +6,9 @@
 
 #include <memory>
 
-#include "TempFolder.h"
+#include "tests/support/FileText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

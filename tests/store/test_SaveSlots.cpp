@@ -9,12 +9,14 @@
 #include <memory>
 #include <sstream>
 
-#include "store/GameApp.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/store/UserDefaults.h"
 #include "platform/AppPlatform.h"
+#include "store/GameApp.h"
 #include "tests/platform/FakeBridge.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/FileText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

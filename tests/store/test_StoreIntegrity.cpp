@@ -11,7 +11,9 @@
 #include "engine/store/StoreFile.h"
 #include "engine/store/UserDefaults.h"
 #include "tests/store/StoreSql.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/FileText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using eng::UserDefaults;

@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "TempFolder.h"
 #include "tests/store/StoreSql.h"
 #include "tests/store/TestVfs.h"
+#include "tests/support/FileText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using eng::UserDefaults;

@@ -9,16 +9,18 @@
 #include <sstream>
 
 #include "ScreenHarness.h"
-#include "store/GameApp.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "store/SaveSlots.h"
-#include "tests/store/TempFolder.h"
-#include "tests/store/TestVfs.h"
-#include "widgets/SaveNotice.h"
 #include "screens/SceneEtc.h"
 #include "screens/SceneSetting.h"
 #include "screens/SceneTitle.h"
+#include "store/GameApp.h"
+#include "store/SaveSlots.h"
+#include "tests/store/TestVfs.h"
+#include "tests/support/FileText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "widgets/SaveNotice.h"
 
 namespace {
 
