@@ -1,7 +1,8 @@
 #include "tools/maps/MapLayout.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "engine/assets/FileUtils.h"
 
 namespace maps {
 
@@ -62,14 +63,12 @@ bool parseLayout(const std::string& name, const std::string& text, MapLayout& ou
 }
 
 bool readLayoutFile(const std::string& path, const std::string& name, MapLayout& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!eng::readFileString(path, text)) {
         error = path + ": cannot open";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseLayout(name, text.str(), out, error);
+    return parseLayout(name, text, out, error);
 }
 
 }  // namespace maps

@@ -6,22 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/assets/FileUtils.h"
 #include "tools/maps/MapSet.h"
-
-namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3 || (argc == 4 && std::strcmp(argv[3], "--check") != 0) || argc > 4) {
@@ -47,7 +36,8 @@ int main(int argc, char** argv) {
         }
         const std::string path = resourcesDir + "/" + maps::mapResourcePath(stem);
         if (bCheck) {
-            if (readFile(path) != tmx) {
+            std::string committed;
+            if (!eng::readFileString(path, committed) || committed != tmx) {
                 std::fprintf(stderr, "map_gen: %s differs from its layout\n", path.c_str());
                 ++failures;
             }
