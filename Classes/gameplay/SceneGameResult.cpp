@@ -87,7 +87,7 @@ void SceneGame::effectComplete() {
     addResultBanner(isJapanese() ? "クリア" : "COMPLETE", kZCompleteBanner);
 
     const int32_t lStage = g_pApp ? g_pApp->m_stgNo : 0;
-    if (lStage >= 1 && lStage < kStageCatalogueSize) {
+    if (lStage >= 1 && lStage < kStageCount) {
         effectComplete1();
     } else if (!g_pApp || ss2ul(g_pApp->m_dtSav["ALLCLEA"]) == 0) {
         effectComplete2();

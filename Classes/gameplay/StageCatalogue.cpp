@@ -10,7 +10,7 @@
 #include "store/Conversions.h"
 #include "widgets/ScreenParts.h"
 
-const _StageInfo g_aryStageCatalogue[kStageCatalogueSize] = {
+const _StageInfo g_aryStageCatalogue[kStageCount] = {
     {startStgFirst1, "stg_f_1"},
     {startStgFirst2, "stg_f_2"},
     {startStgFirst3, "stg_f_3"},
@@ -29,7 +29,7 @@ const _StageInfo g_aryStageCatalogue[kStageCatalogueSize] = {
 
 void fillStageTable(std::vector<_StageInfo>& table) {
     table.clear();
-    table.reserve(kStageCatalogueSize);
+    table.reserve(kStageCount);
     for (const _StageInfo& info : g_aryStageCatalogue) table.push_back(info);
 }
 
@@ -52,7 +52,7 @@ void changeSceneGame(int n) {
     if (!g_pApp) return;
     g_pApp->m_stgNo = n;
     eng::Scene* scene = nullptr;
-    if (n >= 1 && n <= kStageCatalogueSize) {
+    if (n >= 1 && n <= kStageCount) {
         scene = g_aryStageCatalogue[n - 1].start();
     } else {
         // One more pass into the ending; the count stops at its largest value

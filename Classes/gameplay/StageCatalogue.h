@@ -1,4 +1,4 @@
-// StageCatalogue: the 14 normal stages in play order, each a stage id (the
+// StageCatalogue: the normal stages (kStageCount) in play order, each a stage id (the
 // prefix of its slot-store keys) and the start function that builds its
 // scene, and changeSceneGame, the one switch through which every normal
 // stage is entered. A stage number past the catalogue leads to the ending.
@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "rules/StageDefs.h"
 #include "store/StageInfo.h"
 
 namespace eng {
@@ -13,8 +14,7 @@ class Scene;
 }
 
 // The catalogue in play order; entry n - 1 is stage n.
-constexpr int kStageCatalogueSize = 14;
-extern const _StageInfo g_aryStageCatalogue[kStageCatalogueSize];
+extern const _StageInfo g_aryStageCatalogue[kStageCount];
 
 // Empties table and fills it with the catalogue in order (the application
 // object's stage table at start-up).

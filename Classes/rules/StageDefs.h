@@ -14,6 +14,8 @@
 #include "rules/PosEx.h"
 #include "rules/TileLayers.h"
 
+// The normal stages, 1 .. kStageCount. The build reads this line too (the
+// driver tests run one replay a stage), so it stays a plain literal here.
 constexpr int32_t kStageCount = 14;
 
 // An inclusive rectangle of cells: columns xMin .. xMax, rows yMin .. yMax.

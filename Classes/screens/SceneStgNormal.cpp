@@ -124,7 +124,7 @@ void LayerStgNormal::initLayer() {
     // Rows of six slots use slots 1 to 4 only: 1-4, 5-8, 9-12, 13-14.
     int slot = 0;
     int32_t prevCount = 1;  // stage 1 is always open
-    for (int n = 1; n <= kStageCatalogueSize; ++n) {
+    for (int n = 1; n <= kStageCount; ++n) {
         if (slot % kSlotsPerRow == 0) {
             slot += 1;
         } else if (slot % kSlotsPerRow == 5) {
@@ -164,7 +164,7 @@ void LayerStgNormal::menuCallbackStg(eng::Ref* sender) {
     g_pApp->sndPlaySnd(kButtonSound);
     const auto* item = dynamic_cast<eng::Node*>(sender);
     const int n = item ? item->getTag() : 0;
-    if (n < 1 || n > kStageCatalogueSize) return;
+    if (n < 1 || n > kStageCount) return;
     g_pApp->m_stgType = 1;
     changeSceneGame(n);
 }

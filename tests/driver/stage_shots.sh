@@ -3,14 +3,14 @@
 # headless game and checks each is a 640 x 960 PNG and that no two stages
 # look the same (a board that failed to draw would repeat the same frame).
 #
-#   stage_shots.sh PETA_RELAY OUT_DIR
+#   stage_shots.sh PETA_RELAY STAGE_COUNT OUT_DIR
 set -u
-relay=$1 out=$2
+relay=$1 count=$2 out=$3
 rm -rf "$out" && mkdir -p "$out" || exit 1
 
 {
     echo "slot 0"
-    for n in $(seq 1 14); do
+    for n in $(seq 1 "$count"); do
         echo "stage $n"
         echo "wait 1"
         echo "shot $out/stage_$n.png"
@@ -22,7 +22,7 @@ rm -rf "$out" && mkdir -p "$out" || exit 1
 }
 
 status=0
-for n in $(seq 1 14); do
+for n in $(seq 1 "$count"); do
     f=$out/stage_$n.png
     [ -s "$f" ] || { echo "stage $n: no picture" >&2; status=1; continue; }
     # PNG signature, then the IHDR width and height as big-endian words.
@@ -33,4 +33,4 @@ done
 [ "$status" = 0 ] || exit 1
 dupes=$(cd "$out" && md5sum stage_*.png | sort | uniq -w32 -D)
 [ -z "$dupes" ] || { echo "stages drawn alike:" >&2; echo "$dupes" >&2; exit 1; }
-echo "14 stage pictures in $out"
+echo "$count stage pictures in $out"
