@@ -13,12 +13,3 @@ function(peta_add_test)
   endif()
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
 endfunction()
-
-# Adds each listed subdirectory. A listed folder that is missing, or has no
-# CMakeLists.txt, stops the configure with an error: a folder must never drop
-# out of the build (and its tests out of the run) without anyone noticing.
-macro(peta_add_subdirectories)
-  foreach(dir ${ARGN})
-    add_subdirectory(${dir})
-  endforeach()
-endmacro()
