@@ -1,8 +1,8 @@
 #include "desktop/PlayMap.h"
 
 #include "engine/scene/Director.h"
-#include "maps/MadeMap.h"
 #include "gameplay/SceneGameMadeMap.h"
+#include "maps/MadeMap.h"
 #include "store/SaveSlots.h"
 
 bool checkPlayMap(const std::string& path, std::string& message) {

@@ -15,9 +15,9 @@
 #include "desktop/gallery/SceneGallery.h"
 #include "desktop/host/GameHost.h"
 #include "desktop/host/QuitSignals.h"
+#include "desktop/platform/XdgDataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "desktop/platform/XdgDataFolder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "store/GameApp.h"
 
 #include "app/SceneLoading.h"
-#include "gameplay/SceneGame.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/SceneGame.h"
 #include "gameplay/StageCatalogue.h"
 #include "store/JsMaster.h"
 #include "store/SaveSlots.h"

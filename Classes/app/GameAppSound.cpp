@@ -6,10 +6,10 @@
 // saved at once.
 #include <algorithm>
 
-#include "store/GameApp.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "store/Conversions.h"
+#include "store/GameApp.h"
 #include "widgets/AssetNames.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "rules/PosEx.h"
 #include "engine/base/Geometry.h"
+#include "rules/PosEx.h"
 
 // Length of one cell in points: int(getGlidPos(w, 10, 1) - getGlidPos(w, 10, 0)),
 // 64 for the 640-point design width. Set when the game scene builds its buttons.

@@ -2,10 +2,10 @@
 
 #include <iterator>
 
-#include "store/GameApp.h"
-#include "gameplay/SceneGame.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "gameplay/SceneGame.h"
+#include "store/GameApp.h"
 
 PadMove padMoveOfControl(PadControl control) {
     switch (control) {

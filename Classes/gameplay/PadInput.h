@@ -23,9 +23,9 @@
 #include <list>
 #include <map>
 
+#include "engine/base/Geometry.h"
 #include "gameplay/PushButton.h"
 #include "rules/StepTable.h"
-#include "engine/base/Geometry.h"
 
 class SceneGame;
 

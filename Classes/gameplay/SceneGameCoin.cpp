@@ -8,16 +8,16 @@
 
 #include <algorithm>
 
-#include "store/GameApp.h"
-#include "rules/BoardRandom.h"
-#include "widgets/Chara.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "rules/BoardRandom.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
+#include "widgets/Chara.h"
 
 namespace {
 

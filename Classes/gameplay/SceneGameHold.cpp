@@ -4,12 +4,12 @@
 // spin is over). The balloon is also where the "find" hint appears.
 #include "gameplay/SceneGame.h"
 
-#include "store/GameApp.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "store/GameApp.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 
 #include <cstdio>
 
-#include "store/GameApp.h"
-#include "gameplay/SceneGameText.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "gameplay/SceneGameText.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
+#include "widgets/AssetNames.h"
 #include "widgets/LayoutGrid.h"
 #include "widgets/NineSprite.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "store/GameApp.h"
-#include "rules/BoardRandom.h"
-#include "widgets/Chara.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "rules/BoardRandom.h"
+#include "store/GameApp.h"
 #include "store/Js.h"
+#include "widgets/Chara.h"
 
 namespace {
 

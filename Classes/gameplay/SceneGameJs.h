@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/PosEx.h"
-#include "gameplay/SceneGame.h"
 #include "engine/scene/Sprite.h"
+#include "gameplay/SceneGame.h"
+#include "rules/PosEx.h"
 
 namespace eng {
 class Scene;

@@ -8,8 +8,6 @@
 #include <limits>
 #include <string>
 
-#include "store/GameApp.h"
-#include "widgets/Chara.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/EaseActions.h"
 #include "engine/action/InstantActions.h"
@@ -21,17 +19,19 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "gameplay/SceneGameJs.h"
 #include "platform/AppPlatform.h"
-#include "widgets/Navigation.h"
+#include "store/Conversions.h"
+#include "store/GameApp.h"
 #include "store/Js.h"
 #include "store/JsProgress.h"
-#include "gameplay/SceneGameJs.h"
-#include "store/Conversions.h"
 #include "store/SaveSlots.h"
+#include "widgets/AssetNames.h"
+#include "widgets/Chara.h"
 #include "widgets/LayoutGrid.h"
+#include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/StageSetup.h"
 #include "gameplay/ScenePause.h"
+#include "gameplay/StageSetup.h"
 #include "widgets/ScreenParts.h"
 
 namespace {

@@ -5,17 +5,17 @@
 // point: the held object's moves, the bump, the turn and the arrival.
 #include "gameplay/SceneGame.h"
 
-#include "store/GameApp.h"
-#include "gameplay/BoardGeometry.h"
-#include "rules/BoardRules.h"
-#include "gameplay/ArcGeometry.h"
-#include "rules/StepTable.h"
-#include "widgets/Chara.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/EaseActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/scene/Sprite.h"
+#include "gameplay/ArcGeometry.h"
+#include "gameplay/BoardGeometry.h"
+#include "rules/BoardRules.h"
+#include "rules/StepTable.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 
 namespace {
 

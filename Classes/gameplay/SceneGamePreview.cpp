@@ -5,10 +5,10 @@
 // below pedestals, rocks and the hero.
 #include "gameplay/SceneGame.h"
 
-#include "gameplay/BoardGeometry.h"
-#include "widgets/Chara.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/BoardGeometry.h"
+#include "widgets/Chara.h"
 
 namespace {
 

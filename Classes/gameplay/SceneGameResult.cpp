@@ -12,8 +12,6 @@
 #include <limits>
 #include <vector>
 
-#include "store/GameApp.h"
-#include "widgets/Chara.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -23,15 +21,17 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/TmxTiledMap.h"
-#include "platform/AppPlatform.h"
-#include "widgets/Navigation.h"
 #include "gameplay/StageCatalogue.h"
+#include "platform/AppPlatform.h"
 #include "store/Conversions.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
+#include "widgets/AssetNames.h"
+#include "widgets/Chara.h"
 #include "widgets/LayoutGrid.h"
+#include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

@@ -6,11 +6,6 @@
 
 #include <cmath>
 
-#include "store/GameApp.h"
-#include "gameplay/BoardGeometry.h"
-#include "rules/BoardRandom.h"
-#include "rules/BoardRules.h"
-#include "widgets/Chara.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/assets/TmxData.h"
@@ -22,11 +17,16 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TmxTiledMap.h"
+#include "gameplay/BoardGeometry.h"
+#include "gameplay/ScenePause.h"
 #include "platform/AppPlatform.h"
+#include "rules/BoardRandom.h"
+#include "rules/BoardRules.h"
+#include "store/GameApp.h"
+#include "widgets/AssetNames.h"
+#include "widgets/Chara.h"
 #include "widgets/LayoutGrid.h"
 #include "widgets/NineSprite.h"
-#include "gameplay/ScenePause.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

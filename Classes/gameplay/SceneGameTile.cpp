@@ -6,16 +6,16 @@
 // comes from the step's resolved events.
 #include "gameplay/SceneGame.h"
 
-#include "store/GameApp.h"
-#include "widgets/Chara.h"
-#include "rules/BoardRules.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/EaseActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "rules/BoardRules.h"
+#include "store/GameApp.h"
 #include "widgets/AssetNames.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "store/GameApp.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/SceneGameStages.h"
-#include "widgets/Navigation.h"
 #include "store/Conversions.h"
+#include "store/GameApp.h"
+#include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
 
 const _StageInfo g_aryStageCatalogue[kStageCount] = {

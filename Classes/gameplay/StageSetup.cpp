@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "store/GameApp.h"
-#include "gameplay/SceneGame.h"
-#include "widgets/Chara.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "gameplay/SceneGame.h"
 #include "rules/StageDefs.h"
 #include "store/Conversions.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <map>
 
-#include "rules/BoardState.h"
 #include "engine/assets/TmxData.h"
+#include "rules/BoardState.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "rules/PosEx.h"
-#include "rules/TileLayers.h"
 #include "rules/StageDefs.h"
+#include "rules/TileLayers.h"
 
 // What a map says of its stage.
 enum class MadeClear { Goal, Pedestals };

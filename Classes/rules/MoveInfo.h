@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/PosEx.h"
 #include "engine/base/Geometry.h"
+#include "rules/PosEx.h"
 
 // One cubic curve segment of an arc, in board-layer points. The segment starts
 // wherever the hero stands when it begins.

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "rules/BoardRules.h"
 #include "rules/MoveOutcome.h"
-#include "engine/base/Log.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "rules/MoveInfo.h"
 #include "rules/PosEx.h"
-#include "engine/base/Geometry.h"
 
 // The pad codes held in the scene's m_lKey (0 = none).
 enum class PadMove : int32_t {

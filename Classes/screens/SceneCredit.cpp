@@ -4,12 +4,12 @@
 #include <string>
 
 #include "screens/Credits.h"
+#include "screens/SceneEtc.h"
+#include "widgets/AssetNames.h"
 #include "widgets/LayoutGrid.h"
 #include "widgets/NineSprite.h"
-#include "screens/SceneEtc.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 #include <list>
 #include <string>
 
-#include "store/GameApp.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "platform/AppPlatform.h"
-#include "widgets/Navigation.h"
 #include "screens/Credits.h"
+#include "store/GameApp.h"
+#include "widgets/AssetNames.h"
 #include "widgets/LayoutGrid.h"
+#include "widgets/Navigation.h"
 #include "widgets/SceneBase.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "screens/SceneEtc.h"
 
-#include "store/GameApp.h"
 #include "platform/AppPlatform.h"
-#include "screens/StageListParts.h"
-#include "widgets/LayoutGrid.h"
 #include "screens/SceneCredit.h"
+#include "screens/StageListParts.h"
+#include "store/GameApp.h"
+#include "widgets/AssetNames.h"
+#include "widgets/LayoutGrid.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "store/GameApp.h"
-#include "gameplay/SceneGameText.h"
-#include "widgets/Chara.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/EaseActions.h"
 #include "engine/action/InstantActions.h"
@@ -14,16 +11,19 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "gameplay/SceneGameText.h"
 #include "platform/AppPlatform.h"
-#include "widgets/Navigation.h"
-#include "store/LoginBonus.h"
 #include "screens/StageListParts.h"
 #include "store/Conversions.h"
+#include "store/GameApp.h"
+#include "store/LoginBonus.h"
 #include "store/SaveSlots.h"
+#include "widgets/AssetNames.h"
+#include "widgets/Chara.h"
 #include "widgets/LayoutGrid.h"
+#include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

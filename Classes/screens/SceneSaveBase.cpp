@@ -1,8 +1,8 @@
 #include "screens/SceneSaveBase.h"
 
 #include "engine/scene/Label.h"
-#include "widgets/NineSprite.h"
 #include "screens/SceneSaveCell.h"
+#include "widgets/NineSprite.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/UiKit.h"

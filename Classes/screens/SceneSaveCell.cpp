@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "store/GameApp.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
+#include "screens/SceneSaveDel.h"
 #include "store/Conversions.h"
 #include "store/DateText.h"
+#include "store/GameApp.h"
 #include "widgets/NineSprite.h"
-#include "screens/SceneSaveDel.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
 

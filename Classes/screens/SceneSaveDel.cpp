@@ -1,10 +1,10 @@
 #include "screens/SceneSaveDel.h"
 
-#include "store/GameApp.h"
 #include "engine/scene/Label.h"
+#include "screens/SceneSaveList.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
 #include "widgets/LayoutGrid.h"
-#include "screens/SceneSaveList.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
 

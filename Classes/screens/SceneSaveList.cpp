@@ -1,7 +1,7 @@
 #include "screens/SceneSaveList.h"
 
-#include "store/GameApp.h"
 #include "engine/base/Log.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
 #include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"

@@ -1,20 +1,20 @@
 #include "screens/SceneStgJs.h"
 
-#include "store/GameApp.h"
-#include "gameplay/SceneGameText.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Menu.h"
-#include "widgets/Navigation.h"
+#include "gameplay/SceneGameJs.h"
+#include "gameplay/SceneGameText.h"
+#include "screens/StageListParts.h"
+#include "store/GameApp.h"
 #include "store/JsMaster.h"
 #include "store/JsProgress.h"
-#include "gameplay/SceneGameJs.h"
-#include "screens/StageListParts.h"
 #include "store/SaveSlots.h"
+#include "widgets/AssetNames.h"
 #include "widgets/LayoutGrid.h"
+#include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

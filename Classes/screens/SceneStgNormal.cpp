@@ -2,20 +2,20 @@
 
 #include <cstdio>
 
-#include "store/GameApp.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "widgets/Navigation.h"
 #include "gameplay/StageCatalogue.h"
 #include "screens/StageListParts.h"
 #include "store/Conversions.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
+#include "widgets/AssetNames.h"
 #include "widgets/LayoutGrid.h"
+#include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

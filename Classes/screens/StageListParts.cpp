@@ -1,17 +1,17 @@
 #include "screens/StageListParts.h"
 
-#include "store/GameApp.h"
-#include "gameplay/SceneGameText.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "gameplay/SceneGameText.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
+#include "widgets/AssetNames.h"
 #include "widgets/LayoutGrid.h"
 #include "widgets/NineSprite.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

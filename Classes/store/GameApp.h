@@ -21,10 +21,10 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/platform/Application.h"
-#include "store/Js.h"
-#include "store/StageInfo.h"
 #include "store/DataMgr.h"
+#include "store/Js.h"
 #include "store/SavList.h"
+#include "store/StageInfo.h"
 
 namespace eng {
 class AudioPlayer;

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "store/GameApp.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "store/GameApp.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "store/JsMaster.h"
 #include "store/Conversions.h"
 #include "store/DataMgr.h"
+#include "store/JsMaster.h"
 #include "store/SaveSlots.h"
 
 namespace {

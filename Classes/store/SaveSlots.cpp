@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "store/GameApp.h"
 #include "engine/base/Log.h"
 #include "store/Conversions.h"
+#include "store/GameApp.h"
 
 namespace {
 

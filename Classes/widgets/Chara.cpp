@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "store/GameApp.h"
 #include "engine/action/Animate.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/IntervalActions.h"
@@ -10,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
+#include "store/GameApp.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "store/GameApp.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefaults.h"
+#include "store/GameApp.h"
 #include "widgets/NineSprite.h"
 #include "widgets/ScreenParts.h"
 

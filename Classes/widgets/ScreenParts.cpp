@@ -1,13 +1,13 @@
 #include "widgets/ScreenParts.h"
 
-#include "store/GameApp.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/TmxTiledMap.h"
 #include "engine/scene/Transition.h"
-#include "widgets/UiKit.h"
+#include "store/GameApp.h"
 #include "widgets/AssetNames.h"
+#include "widgets/UiKit.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "widgets/UiKit.h"
 
-#include "store/GameApp.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "widgets/NineSprite.h"
+#include "store/GameApp.h"
 #include "widgets/AssetNames.h"
+#include "widgets/NineSprite.h"
 
 namespace {
 

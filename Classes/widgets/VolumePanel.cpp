@@ -1,9 +1,9 @@
 #include "widgets/VolumePanel.h"
 
-#include "store/GameApp.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "platform/AppPlatform.h"
+#include "store/GameApp.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
 

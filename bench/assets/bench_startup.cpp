@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "store/GameApp.h"
+#include "desktop/sdl/LateAudioPlayer.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/store/UserDefaults.h"
-#include "desktop/sdl/LateAudioPlayer.h"
+#include "store/GameApp.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <sstream>
 #include <vector>
 
-#include "store/GameApp.h"
 #include "desktop/driver/Json.h"
 #include "desktop/driver/StateDump.h"
 #include "desktop/driver/VirtualController.h"
 #include "desktop/host/GameHost.h"
 #include "desktop/play/DesktopPlay.h"
 #include "engine/store/UserDefaults.h"
-#include "screens/SceneStgJs.h"
 #include "gameplay/StageCatalogue.h"
+#include "screens/SceneStgJs.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
 
 namespace {

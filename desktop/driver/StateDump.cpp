@@ -2,9 +2,6 @@
 
 #include <vector>
 
-#include "store/GameApp.h"
-#include "gameplay/SceneGame.h"
-#include "widgets/Chara.h"
 #include "desktop/driver/Json.h"
 #include "desktop/host/GameHost.h"
 #include "desktop/host/QuitQuestion.h"
@@ -14,6 +11,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "gameplay/SceneGame.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "store/GameApp.h"
-#include "widgets/Chara.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
 #include "engine/render/Texture.h"
@@ -11,10 +9,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/ControlButton.h"
+#include "store/GameApp.h"
+#include "widgets/AssetNames.h"
+#include "widgets/Chara.h"
 #include "widgets/LayoutGrid.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/UiKit.h"
-#include "widgets/AssetNames.h"
 
 namespace {
 

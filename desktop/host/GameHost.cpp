@@ -2,24 +2,24 @@
 
 #include <cmath>
 
-#include "store/GameApp.h"
-#include "rules/BoardRandom.h"
-#include "desktop/platform/AppPlatformDesktop.h"
 #include "desktop/host/QuitQuestion.h"
 #include "desktop/host/QuitSignals.h"
+#include "desktop/platform/AppPlatformDesktop.h"
 #include "desktop/platform/DesktopCommands.h"
 #include "desktop/platform/EnvLanguage.h"
-#include "engine/platform/DeviceLanguage.h"
-#include "engine/platform/ScreenCapture.h"
-#include "platform/AppPlatform.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/audio/RecordingAudioPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/scene/Director.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/UserDefaults.h"
+#include "platform/AppPlatform.h"
+#include "rules/BoardRandom.h"
+#include "store/GameApp.h"
 
 namespace {
 

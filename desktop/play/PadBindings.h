@@ -21,8 +21,8 @@
 #include <optional>
 #include <string>
 
-#include "gameplay/PadInput.h"
 #include "engine/input/Touch.h"
+#include "gameplay/PadInput.h"
 
 struct KeyMeaning {
     std::optional<PadControl> pad;             // in a stage

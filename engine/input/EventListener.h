@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/input/Touch.h"
 #include "engine/base/Ref.h"
+#include "engine/input/Touch.h"
 
 namespace eng {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/AffineTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/AffineTransform.h"
 
 namespace eng {
 

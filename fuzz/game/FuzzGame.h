@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "store/GameApp.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/store/UserDefaults.h"
+#include "store/GameApp.h"
 
 class FuzzGame {
 public:

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "store/GameApp.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/UserDefaults.h"
+#include "store/GameApp.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "store/GameApp.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/UserDefaults.h"
+#include "store/GameApp.h"
 #include "tests/engine/EngineFixture.h"
 
 class CharaTest : public EngineTest {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "widgets/Chara.h"
 #include "engine/action/Animate.h"
 #include "tests/chara/CharaFixture.h"
+#include "widgets/Chara.h"
 
 namespace {
 

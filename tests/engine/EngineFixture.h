@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/Director.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
 class EngineTest : public ::testing::Test {

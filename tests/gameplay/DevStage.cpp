@@ -1,10 +1,10 @@
 #include "DevStage.h"
 
-#include "store/GameApp.h"
-#include "widgets/Chara.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "GameplayHarness.h"
 
-#include "store/GameApp.h"
-#include "widgets/Chara.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <sstream>
 
 #include "GameplayHarness.h"
+#include "engine/scene/Sprite.h"
 #include "rules/BoardRules.h"
 #include "rules/MoveOutcome.h"
 #include "widgets/Chara.h"
-#include "engine/scene/Sprite.h"
 
 namespace {
 

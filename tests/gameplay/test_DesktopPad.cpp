@@ -10,10 +10,10 @@
 #include <sstream>
 
 #include "GameplayHarness.h"
-#include "widgets/Chara.h"
 #include "desktop/driver/ScriptRunner.h"
 #include "desktop/play/DesktopPlay.h"
 #include "engine/scene/Sprite.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "GameplayHarness.h"
-#include "widgets/Chara.h"
 #include "engine/scene/Sprite.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "GameplayHarness.h"
-#include "store/GameApp.h"
-#include "gameplay/ArcGeometry.h"
-#include "widgets/Chara.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "gameplay/ArcGeometry.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "GameplayHarness.h"
-#include "store/GameApp.h"
-#include "gameplay/BoardGeometry.h"
-#include "gameplay/SceneGameText.h"
-#include "widgets/Chara.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TmxTiledMap.h"
+#include "gameplay/BoardGeometry.h"
+#include "gameplay/SceneGameText.h"
+#include "store/GameApp.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "engine/platform/MessageBox.h"
 #include "platform/AppPlatform.h"
 #include "platform/PlatformSettings.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/FileText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/LocalizeController.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/FileText.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

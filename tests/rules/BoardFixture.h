@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "rules/BoardState.h"
 #include "rules/TileLayers.h"
-#include "engine/base/Log.h"
 
 // withPitfall = false leaves the "Pitfall" layer out of the map altogether.
 TileLayers makeLayers(const std::vector<std::string>& rows, bool withPitfall = true);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <set>
 
-#include "rules/BoardRandom.h"
 #include "engine/platform/Random.h"
+#include "rules/BoardRandom.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "rules/BoardRules.h"
 #include "rules/MoveOutcome.h"
-#include "engine/base/Log.h"
 #include "tools/solver/FlatBoard.h"
 #include "tools/solver/Search.h"
 #include "tools/solver/StageBoard.h"

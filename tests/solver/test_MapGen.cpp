@@ -11,12 +11,12 @@
 
 #include "engine/assets/TmxData.h"
 #include "maps/MadeMap.h"
-#include "tools/solver/StageBoard.h"
-#include "tools/solver/StageStarts.h"
+#include "tests/support/FileText.h"
 #include "tools/maps/MapLayout.h"
 #include "tools/maps/MapSet.h"
 #include "tools/maps/MapTmx.h"
-#include "tests/support/FileText.h"
+#include "tools/solver/StageBoard.h"
+#include "tools/solver/StageStarts.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/MoveOutcome.h"
 #include "engine/base/Log.h"
+#include "rules/MoveOutcome.h"
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageSolve.h"
 #include "tools/solver/StageStarts.h"

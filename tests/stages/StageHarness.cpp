@@ -1,11 +1,11 @@
 #include "StageHarness.h"
 
-#include "store/GameApp.h"
-#include "rules/BoardRandom.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/StageCatalogue.h"
+#include "rules/BoardRandom.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "StageHarness.h"
-#include "store/GameApp.h"
 #include "rules/StageDefs.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
 
 namespace {

@@ -12,15 +12,15 @@
 #include <string>
 
 #include "StageHarness.h"
-#include "store/GameApp.h"
-#include "rules/BoardRandom.h"
-#include "widgets/Chara.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "rules/BoardRandom.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "StageHarness.h"
-#include "store/GameApp.h"
-#include "widgets/Chara.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Menu.h"
 #include "store/DtAy.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
+#include "widgets/Chara.h"
 #include "widgets/LayoutGrid.h"
 
 namespace {

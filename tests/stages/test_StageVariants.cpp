@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "StageHarness.h"
-#include "store/GameApp.h"
-#include "rules/BoardRules.h"
-#include "widgets/Chara.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "rules/BoardRules.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
 #include "tests/support/FileText.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <unistd.h>
 
-#include "store/GameApp.h"
-#include "gameplay/SceneGame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefaults.h"
+#include "gameplay/SceneGame.h"
+#include "store/GameApp.h"
 
 namespace {
 

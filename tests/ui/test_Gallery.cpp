@@ -2,8 +2,6 @@
 // every atlas frame with its name, and draws without trouble.
 #include <memory>
 
-#include "store/GameApp.h"
-#include "widgets/Chara.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/render/Renderer.h"
@@ -11,7 +9,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefaults.h"
 #include "gallery/SceneGallery.h"
+#include "store/GameApp.h"
 #include "tests/engine/EngineFixture.h"
+#include "widgets/Chara.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // Labels, buttons and nine-slice frames of the widget kit.
 #include <memory>
 
-#include "store/GameApp.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Texture.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/UserDefaults.h"
 #include "engine/ui/ControlButton.h"
+#include "store/GameApp.h"
 #include "tests/engine/EngineFixture.h"
 #include "widgets/NineSprite.h"
 #include "widgets/UiKit.h"

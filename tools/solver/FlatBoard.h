@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "rules/BoardState.h"
-#include "rules/TileLayers.h"
 #include "rules/StageDefs.h"
+#include "rules/TileLayers.h"
 
 namespace solver {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "rules/TileLayers.h"
 #include "rules/StageDefs.h"
+#include "rules/TileLayers.h"
 
 namespace solver {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/TileLayers.h"
 #include "rules/StageDefs.h"
+#include "rules/TileLayers.h"
 #include "tools/solver/Search.h"
 #include "tools/solver/StageStarts.h"
 

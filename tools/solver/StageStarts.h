@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "rules/PosEx.h"
-#include "rules/TileLayers.h"
 #include "rules/StageDefs.h"
+#include "rules/TileLayers.h"
 
 namespace solver {
 

@@ -32,8 +32,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/BoardRules.h"
 #include "engine/base/Log.h"
+#include "rules/BoardRules.h"
 #include "tools/solver/DriverScript.h"
 #include "tools/solver/DumpLine.h"
 #include "tools/solver/MadeMapSolve.h"

@@ -22,10 +22,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "rules/BoardState.h"
-#include "rules/TileLayers.h"
-#include "rules/StageDefs.h"
 #include "bench/solver/anchor/PackedState.h"
+#include "rules/BoardState.h"
+#include "rules/StageDefs.h"
+#include "rules/TileLayers.h"
 
 namespace solver_anchor {
 

@@ -13,9 +13,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "rules/TileLayers.h"
-#include "rules/StageDefs.h"
 #include "bench/solver/anchor/Search.h"
+#include "rules/StageDefs.h"
+#include "rules/TileLayers.h"
 #include "tools/solver/StageStarts.h"
 
 namespace solver_anchor {

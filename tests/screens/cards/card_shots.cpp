@@ -7,13 +7,13 @@
 #include <string>
 
 #include "CardHarness.h"
-#include "rules/BoardState.h"
-#include "rules/StepTable.h"
-#include "widgets/Chara.h"
 #include "desktop/sdl/SdlRenderer.h"
 #include "gameplay/SceneGameJs.h"
+#include "rules/BoardState.h"
+#include "rules/StepTable.h"
 #include "screens/SceneStgJs.h"
 #include "tests/support/Shoot.h"
+#include "widgets/Chara.h"
 
 namespace {
 

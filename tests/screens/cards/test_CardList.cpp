@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "CardHarness.h"
-#include "store/GameApp.h"
-#include "gameplay/SceneGameText.h"
 #include "gameplay/SceneGameJs.h"
+#include "gameplay/SceneGameText.h"
 #include "screens/SceneStgJs.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
 
 namespace {

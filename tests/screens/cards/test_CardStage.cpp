@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "CardHarness.h"
-#include "store/GameApp.h"
-#include "rules/StepTable.h"
-#include "rules/TileLayers.h"
-#include "widgets/Chara.h"
 #include "desktop/platform/AppPlatformDesktop.h"
+#include "gameplay/SceneGameJs.h"
 #include "platform/AppPlatform.h"
 #include "platform/PlatformBridge.h"
-#include "gameplay/SceneGameJs.h"
+#include "rules/StepTable.h"
+#include "rules/TileLayers.h"
 #include "screens/SceneStgJs.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
+#include "widgets/Chara.h"
 
 namespace {
 

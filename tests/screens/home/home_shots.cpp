@@ -9,14 +9,14 @@
 
 #include "HomeHarness.h"
 #include "desktop/sdl/SdlRenderer.h"
-#include "screens/SceneHome.h"
-#include "screens/SceneStgNormal.h"
-#include "store/SaveSlots.h"
-#include "tests/support/Shoot.h"
 #include "screens/Credits.h"
 #include "screens/SceneCredit.h"
 #include "screens/SceneEnding.h"
 #include "screens/SceneEtc.h"
+#include "screens/SceneHome.h"
+#include "screens/SceneStgNormal.h"
+#include "store/SaveSlots.h"
+#include "tests/support/Shoot.h"
 
 namespace {
 

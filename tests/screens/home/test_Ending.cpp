@@ -6,15 +6,15 @@
 #include <list>
 
 #include "HomeHarness.h"
-#include "store/GameApp.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "platform/AppPlatform.h"
 #include "gameplay/StageCatalogue.h"
-#include "tests/platform/FakeBridge.h"
+#include "platform/AppPlatform.h"
 #include "screens/Credits.h"
 #include "screens/SceneEnding.h"
+#include "store/GameApp.h"
+#include "tests/platform/FakeBridge.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "HomeHarness.h"
-#include "store/GameApp.h"
 #include "engine/scene/Label.h"
 #include "platform/AppPlatform.h"
-#include "store/LoginBonus.h"
 #include "screens/SceneHome.h"
+#include "store/GameApp.h"
+#include "store/LoginBonus.h"
 #include "store/SaveSlots.h"
 #include "tests/platform/FakeBridge.h"
 

@@ -10,12 +10,12 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/AppPlatform.h"
-#include "screens/SceneHome.h"
-#include "screens/SceneStgNormal.h"
-#include "tests/platform/FakeBridge.h"
 #include "screens/Credits.h"
 #include "screens/SceneCredit.h"
 #include "screens/SceneEtc.h"
+#include "screens/SceneHome.h"
+#include "screens/SceneStgNormal.h"
+#include "tests/platform/FakeBridge.h"
 #include "widgets/ScrollBar.h"
 
 namespace {

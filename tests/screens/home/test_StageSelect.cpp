@@ -6,13 +6,13 @@
 #include <map>
 
 #include "HomeHarness.h"
-#include "store/GameApp.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/SceneHome.h"
 #include "screens/SceneStgNormal.h"
+#include "store/GameApp.h"
 #include "store/SaveSlots.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "ScreenHarness.h"
-#include "store/GameApp.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "store/SaveSlots.h"
 #include "screens/SceneSaveCell.h"
 #include "screens/SceneSaveDel.h"
 #include "screens/SceneSaveList.h"
+#include "store/GameApp.h"
+#include "store/SaveSlots.h"
 
 namespace {
 

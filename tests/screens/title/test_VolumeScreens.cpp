@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "ScreenHarness.h"
-#include "store/GameApp.h"
-#include "gameplay/SceneGame.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "gameplay/StageCatalogue.h"
-#include "store/SaveSlots.h"
+#include "gameplay/SceneGame.h"
 #include "gameplay/ScenePause.h"
+#include "gameplay/StageCatalogue.h"
 #include "screens/SceneSetting.h"
 #include "screens/SceneTitle.h"
+#include "store/GameApp.h"
+#include "store/SaveSlots.h"
 #include "widgets/ScreenParts.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "ScreenHarness.h"
-#include "store/GameApp.h"
 #include "desktop/sdl/SdlRenderer.h"
 #include "engine/scene/Menu.h"
 #include "gameplay/StageCatalogue.h"
-#include "store/SaveSlots.h"
-#include "tests/support/Shoot.h"
 #include "screens/SceneSaveDel.h"
 #include "screens/SceneSaveList.h"
 #include "screens/SceneTitle.h"
+#include "store/GameApp.h"
+#include "store/SaveSlots.h"
+#include "tests/support/Shoot.h"
 
 namespace {
 
