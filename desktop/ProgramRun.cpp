@@ -13,11 +13,12 @@
 #include "desktop/ScriptMode.h"
 #include "desktop/WindowLoop.h"
 #include "desktop/gallery/SceneGallery.h"
-#include "desktop/host/GameHost.h"
+#include "desktop/host/DesktopHostPlatform.h"
 #include "desktop/host/QuitSignals.h"
 #include "desktop/platform/XdgDataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "host/GameHost.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ int runProgram(const Options& options) {
         return 2;
     }
     if (!options.headless) return runWindow(options, hostConfig(options, resources.found));
-    GameHost host(hostConfig(options, resources.found));
+    const GameHostConfig config = hostConfig(options, resources.found);
+    GameHost host(config, makeDesktopHostPlatform(config.dataDir));
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
     if (!options.playMap.empty()) startPlayMap(options.playMap);

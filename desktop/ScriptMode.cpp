@@ -8,10 +8,10 @@
 
 #include "desktop/Options.h"
 #include "desktop/driver/ScriptRunner.h"
-#include "desktop/host/GameHost.h"
 #include "desktop/sdl/SdlRenderer.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/scene/Director.h"
+#include "host/GameHost.h"
 
 int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window, DesktopPlay* play,
               std::function<void(double seconds)> live) {

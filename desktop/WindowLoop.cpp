@@ -8,7 +8,7 @@
 #include "desktop/PlayMap.h"
 #include "desktop/ScriptMode.h"
 #include "desktop/gallery/SceneGallery.h"
-#include "desktop/host/GameHost.h"
+#include "desktop/host/DesktopHostPlatform.h"
 #include "desktop/play/DesktopPlay.h"
 #include "desktop/sdl/FramePacer.h"
 #include "desktop/sdl/LateAudioPlayer.h"
@@ -17,6 +17,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/scene/Director.h"
+#include "host/GameHost.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int runWindow(const Options& options, const GameHostConfig& config) {
                      "without one, run it with --headless --script FILE.\n");
         return 1;
     }
-    GameHost host(config, desktop::createDesktopAudioInBackground());
+    GameHost host(config, makeDesktopHostPlatform(config.dataDir), desktop::createDesktopAudioInBackground());
     desktop::SdlRenderer& renderer = window->getRenderer();
     // A capture draws the frame as it stands now and reads it back before it
     // is shown, whatever point of the loop asked for it.

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/host/GameHost.h"
+#include "desktop/host/DesktopHostPlatform.h"
 #include "desktop/sdl/SdlRenderer.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
@@ -35,6 +35,7 @@
 #include "engine/store/UserDefaults.h"
 #include "gameplay/SceneGame.h"
 #include "gameplay/StageCatalogue.h"
+#include "host/GameHost.h"
 #include "platform/AppPlatform.h"
 #include "platform/PlatformBridge.h"
 #include "store/Conversions.h"
@@ -197,7 +198,7 @@ void BM_StageClearFrame(benchmark::State& state) {
         config.seeded = true;
         // The game logs every tile query; a log on the terminal would be timed too.
         const eng::LogSink previous = eng::setLogSink([](const std::string&) {});
-        GameHost host(config);
+        GameHost host(config, makeDesktopHostPlatform(config.dataDir));
         host.launch();
         host.advanceSeconds(4.0);  // past the loading picture
         savChoose(1);

@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "desktop/driver/Json.h"
-#include "desktop/host/GameHost.h"
-#include "desktop/host/QuitQuestion.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -12,6 +10,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "gameplay/SceneGame.h"
+#include "host/GameHost.h"
+#include "host/QuitQuestion.h"
 #include "store/GameApp.h"
 #include "widgets/Chara.h"
 

@@ -1,10 +1,10 @@
 #include "desktop/play/DesktopPlay.h"
 
-#include "desktop/host/GameHost.h"
 #include "desktop/sdl/SdlInput.h"
 #include "desktop/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "host/GameHost.h"
 
 DesktopPlay::DesktopPlay(GameHost& host, desktop::SdlWindow* window, bool bIntegerScale)
     : m_pWindow(window), m_input(host), m_prefs(host.userDefaults()),

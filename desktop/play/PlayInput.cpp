@@ -1,9 +1,9 @@
 #include "desktop/play/PlayInput.h"
 
-#include "desktop/host/GameHost.h"
-#include "desktop/host/QuitQuestion.h"
 #include "desktop/sdl/SdlInput.h"
 #include "engine/scene/Director.h"
+#include "host/GameHost.h"
+#include "host/QuitQuestion.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-#include "desktop/host/GameHost.h"
+#include "desktop/host/DesktopHostPlatform.h"
+#include "host/GameHost.h"
 #include "platform/AppPlatform.h"
 #include "store/GameApp.h"
 #include "store/SaveSlots.h"
@@ -34,7 +35,8 @@ protected:
 
     GameApp& launch() {
         host_.reset();
-        host_ = std::make_unique<GameHost>(GameHostConfig{PETA_RESOURCES_DIR, folder_.path(), "en", kDate});
+        host_ = std::make_unique<GameHost>(GameHostConfig{PETA_RESOURCES_DIR, folder_.path(), "en", kDate},
+                                           makeDesktopHostPlatform(folder_.path()));
         host_->launch();
         return host_->app();
     }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "app/SceneLoading.h"
-#include "desktop/host/GameHost.h"
+#include "desktop/host/DesktopHostPlatform.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "host/GameHost.h"
 #include "store/GameApp.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
@@ -24,7 +25,8 @@ class LoadingSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = eng::setLogSink([this](const std::string& line) { log_.push_back(line); });
-        host_ = std::make_unique<GameHost>(GameHostConfig{PETA_RESOURCES_DIR, folder_.path(), "en", ""});
+        host_ = std::make_unique<GameHost>(GameHostConfig{PETA_RESOURCES_DIR, folder_.path(), "en", ""},
+                                           makeDesktopHostPlatform(folder_.path()));
         host_->launch();
     }
     void TearDown() override {

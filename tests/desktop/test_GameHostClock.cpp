@@ -5,8 +5,9 @@
 
 #include <memory>
 
-#include "desktop/host/GameHost.h"
+#include "desktop/host/DesktopHostPlatform.h"
 #include "engine/audio/RecordingAudioPlayer.h"
+#include "host/GameHost.h"
 #include "store/GameApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,7 +25,7 @@ TEST(GameHostClock, TheSoundRepeatGuardCountsGameTime) {
     config.gameClockSounds = true;
     auto audio = std::make_unique<eng::RecordingAudioPlayer>();
     eng::RecordingAudioPlayer* recorded = audio.get();
-    GameHost host(config, std::move(audio));
+    GameHost host(config, makeDesktopHostPlatform(config.dataDir), std::move(audio));
     host.launch();
     host.advanceFrames(60);
     EXPECT_EQ(host.gameMilliseconds(), 1000u);

@@ -41,6 +41,12 @@ std::string checkGameInclude(const std::string& folder, const std::string& inclu
     return "";
 }
 
+std::string checkHostInclude(const std::string& include) {
+    const std::string target = firstPart(include);
+    if (target == "desktop" || target == "android") return "the host includes no one system's code";
+    return "";
+}
+
 std::string checkEngineInclude(const std::string& include) {
     const std::string target = firstPart(include);
     if (target.empty() || target == "engine") return "";
@@ -79,6 +85,8 @@ std::vector<IncludeViolation> findIncludeViolations(const fs::path& root) {
          },
          out);
     scan(root, root / "engine", [](const std::string&, const std::string& include) { return checkEngineInclude(include); },
+         out);
+    scan(root, root / "host", [](const std::string&, const std::string& include) { return checkHostInclude(include); },
          out);
     return out;
 }

@@ -2,8 +2,9 @@
 //   rules -> maps -> store -> platform -> widgets -> gameplay -> screens -> app,
 // and a file may include only its own layer and the layers before it, so the
 // folders cannot include each other in a circle. The rules, a library of their
-// own, include only the engine's base and platform parts, and the engine
-// includes none of the game. findIncludeViolations reads every source file
+// own, include only the engine's base and platform parts, the engine
+// includes none of the game, and the game host (host/) none of the desktop's
+// or Android's code. findIncludeViolations reads every source file
 // under a tree and names each include against these directions.
 #pragma once
 
@@ -18,7 +19,7 @@ struct IncludeViolation {
     std::string reason;
 };
 
-// Every include against the direction in root/Classes and root/engine. A file
+// Every include against the direction in root/Classes, root/engine and root/host. A file
 // in a Classes folder that is no known layer is reported too, so a new folder
 // has to be given its place.
 std::vector<IncludeViolation> findIncludeViolations(const std::filesystem::path& root);

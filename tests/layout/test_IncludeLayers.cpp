@@ -57,9 +57,10 @@ TEST_F(PlantedTree, EachIncludeAgainstTheDirectionIsNamed) {
         {"Classes/rules/StepTable.cpp", "gameplay/BoardGeometry.h"},
         {"Classes/rules/Rule.cpp", "engine/scene/Node.h"},      // the rules link no scenes
         {"Classes/maps/MadeMap.cpp", "gameplay/StageSetup.h"},  // the solver reads maps without the game
-        {"Classes/screens/SceneX.cpp", "desktop/host/GameHost.h"},
+        {"Classes/screens/SceneX.cpp", "host/GameHost.h"},      // the game knows no host
         {"Classes/ui/Old.cpp", "engine/base/Log.h"},            // a folder with no layer
         {"engine/scene/Node.cpp", "store/GameApp.h"},           // the engine knows no game
+        {"host/GameHost.cpp", "desktop/platform/EnvLanguage.h"},  // the host is portable
     };
     for (const Case& c : cases) write(c.file, std::string("#include \"") + c.include + "\"\n");
     const std::vector<IncludeViolation> found = findIncludeViolations(m_root);

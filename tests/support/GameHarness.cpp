@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "desktop/host/DesktopHostPlatform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefaults.h"
@@ -41,7 +42,7 @@ GameHarness::GameHarness(const GameHarnessSetup& setup)
     config.seed = 1;
     auto audio = std::make_unique<eng::RecordingAudioPlayer>();
     m_pAudio = audio.get();
-    m_pHost = std::make_unique<GameHost>(config, std::move(audio));
+    m_pHost = std::make_unique<GameHost>(config, makeDesktopHostPlatform(config.dataDir), std::move(audio));
     GameApp& a = m_pHost->app();
     g_lClockMs = 1000;
     a.m_fnSndClock = gameClock;

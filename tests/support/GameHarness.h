@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop/host/GameHost.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "host/GameHost.h"
 #include "tests/support/LogCapture.h"
 
 class SceneGame;

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Rewrites #include lines that still name a file's old folder to its new one,
 # using the table in include-moves.txt. Run from anywhere inside the tree, with
-# no arguments for every C++ file under Classes, engine, desktop, android, tests, tools, bench
+# no arguments for every C++ file under Classes, engine, host, desktop, android, tests, tools, bench
 # and fuzz, or with the files to fix. Prints each file it changed.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +14,7 @@ script=$(grep -v '^#' "$table" | awk 'NF == 2 {
 }')
 
 if [ $# -eq 0 ]; then
-    set -- $(cd "$root" && find Classes engine desktop android tests tools bench fuzz \
+    set -- $(cd "$root" && find Classes engine host desktop android tests tools bench fuzz \
         \( -name '*.h' -o -name '*.cpp' \) -print | sed "s|^|$root/|")
 fi
 for f in "$@"; do

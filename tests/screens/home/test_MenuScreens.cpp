@@ -5,10 +5,10 @@
 #include <list>
 
 #include "HomeHarness.h"
-#include "desktop/host/QuitQuestion.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
+#include "host/QuitQuestion.h"
 #include "platform/AppPlatform.h"
 #include "screens/Credits.h"
 #include "screens/SceneCredit.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "ScreenHarness.h"
+#include "desktop/host/DesktopHostPlatform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "screens/SceneEtc.h"
@@ -81,7 +82,7 @@ TEST(SaveNotice, TitleShowsItWhenTheStoreCannotOpenUntilATapOncePerRun) {
         config.resourcesDir = PETA_RESOURCES_DIR;
         config.dataDir = dataDir.string();
         config.lang = lang;
-        GameHost host(config);
+        GameHost host(config, makeDesktopHostPlatform(config.dataDir));
         host.launch();
         host.advanceSeconds(4.0);
         ASSERT_NE(ScreenHarness::find<SceneTitle>(eng::Director::getInstance()->getRunningScene()), nullptr);

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "ScreenHarness.h"
-#include "desktop/host/QuitQuestion.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/ControlButton.h"
 #include "gameplay/ScenePause.h"
+#include "host/QuitQuestion.h"
 #include "screens/SceneSaveDel.h"
 #include "screens/SceneSaveList.h"
 #include "screens/SceneSetting.h"

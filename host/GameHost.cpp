@@ -1,12 +1,7 @@
-#include "desktop/host/GameHost.h"
+#include "host/GameHost.h"
 
 #include <cmath>
 
-#include "desktop/host/QuitQuestion.h"
-#include "desktop/host/QuitSignals.h"
-#include "desktop/platform/AppPlatformDesktop.h"
-#include "desktop/platform/DesktopCommands.h"
-#include "desktop/platform/EnvLanguage.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/base/Log.h"
@@ -17,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/UserDefaults.h"
+#include "host/QuitQuestion.h"
 #include "platform/AppPlatform.h"
 #include "rules/BoardRandom.h"
 #include "store/GameApp.h"
@@ -35,8 +31,9 @@ uint32_t gameClockMs() { return static_cast<uint32_t>(g_framesAdvanced * 1000 / 
 
 }  // namespace
 
-GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlayer> audio)
-    : config_(config), audio_(std::move(audio)) {
+GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<HostPlatform> platform,
+                   std::unique_ptr<eng::AudioPlayer> audio)
+    : config_(config), audio_(std::move(audio)), platform_(std::move(platform)) {
     if (!audio_) audio_ = std::make_unique<eng::RecordingAudioPlayer>();
     eng::Director* director = eng::Director::getInstance();
     director->getFileUtils()->setResourceRoot(config_.resourcesDir);
@@ -48,16 +45,13 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlaye
         userDefaults_ = eng::UserDefaults::open(eng::userDefaultsFilePath(config_.dataDir));
     }
     if (config_.seeded) reseed(config_.seed);
-    eng::setCurrentLanguage(config_.lang.empty() ? desktop::languageFromEnvironment()
+    eng::setCurrentLanguage(config_.lang.empty() ? platform_->deviceLanguage()
                                                  : eng::languageFromLocaleName(config_.lang));
     eng::setScreenCaptureFolder(config_.dataDir);
-    platform_ = std::make_unique<AppPlatformDesktop>(config_.dataDir);
     platform_->setDate(config_.date);
-    if (!config_.openLinks) platform_->setUrlOpener("");
-    AppPlatform::setBridge(platform_.get());
-    commands_ = std::make_unique<DesktopCommands>();
+    AppPlatform::setBridge(&platform_->bridge());
     quitQuestion_ = std::make_unique<QuitQuestion>([this] { quitWithSave(); });
-    commands_->setExitAdHandler([this] { quitQuestion_->open(); });
+    platform_->setExitAdHandler([this] { quitQuestion_->open(); });
     app_ = std::make_unique<GameApp>(*userDefaults_, *audio_);
     g_framesAdvanced = 0;
     if (config_.gameClockSounds) app_->m_fnSndClock = gameClockMs;
@@ -137,10 +131,10 @@ std::string GameHost::language() const {
     return eng::getCurrentLanguage() == eng::LanguageType::Japanese ? "ja" : "en";
 }
 
-bool GameHost::quitRequested() const { return commands_->quitRequested(); }
+bool GameHost::quitRequested() const { return platform_->quitRequested(); }
 
 bool GameHost::followQuitSignal() {
-    if (!quitSignalled()) return false;
+    if (!platform_->quitSignalled()) return false;
     if (!quitRequested()) {
         eng::debugLog("[QUIT] signal");
         quitWithSave();
@@ -158,5 +152,5 @@ void GameHost::quitWithSave() {
             eng::debugLog("%s: %d: the save of %s failed; quitting anyway", __func__, __LINE__, slot->ID.c_str());
         }
     }
-    commands_->requestQuit();
+    platform_->requestQuit();
 }

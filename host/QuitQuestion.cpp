@@ -1,4 +1,4 @@
-#include "desktop/host/QuitQuestion.h"
+#include "host/QuitQuestion.h"
 
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"

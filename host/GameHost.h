@@ -2,7 +2,9 @@
 // folder, points the file utilities at the resources, creates the GameApp and
 // runs its launch. Time, touches, keys and lifecycle moments enter the game
 // only through here, so the window program, the scripted driver and the
-// end-to-end tests drive the same code. Nothing here needs a display.
+// end-to-end tests drive the same code. Nothing here needs a display, and
+// nothing here is one system's own: what the system must answer comes in as
+// a HostPlatform.
 #pragma once
 
 #include <cstdint>
@@ -13,21 +15,19 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/input/Touch.h"
 #include "engine/store/UserDefaults.h"
+#include "host/HostPlatform.h"
 
-
-class AppPlatformDesktop;
-class DesktopCommands;
 class GameApp;
+class PlatformBridge;
 class QuitQuestion;
 
 struct GameHostConfig {
     std::string resourcesDir;  // the Resources folder
     std::string dataDir;       // where the user-defaults file lives
-    std::string lang;          // "ja", "en", or "" for the environment's language
+    std::string lang;          // "ja", "en", or "" for the device's language
     std::string date;          // fixed platform date-time (14 digits), "" for the clock
     bool seeded = false;       // seed every random source with `seed`
     unsigned seed = 0;
-    bool openLinks = false;    // store pages open in the browser (off for scripted runs)
     bool memoryStore = false;  // keep settings and slots in memory only: nothing is saved
     // The sound manager's repeat guard reads the game's own clock (the frames
     // advanced) instead of the wall clock, so that a headless run asks for
@@ -39,8 +39,10 @@ class GameHost {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    // audio: the player to use; null uses the recording null player.
-    GameHost(const GameHostConfig& config, std::unique_ptr<eng::AudioPlayer> audio = nullptr);
+    // platform: the system's answers (never null); audio: the player to use,
+    // null for the recording null player.
+    GameHost(const GameHostConfig& config, std::unique_ptr<HostPlatform> platform,
+             std::unique_ptr<eng::AudioPlayer> audio = nullptr);
     ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -85,18 +87,19 @@ public:
     // they are, the coins of a stage in progress are kept), then the game is
     // asked to close. A failed save is logged and the game closes anyway.
     void quitWithSave();
-    // Quits with a save once SIGINT or SIGTERM has arrived; true when quitting.
+    // Quits with a save once the system asked to close from outside (on the
+    // desktop SIGINT or SIGTERM); true when quitting.
     bool followQuitSignal();
-    // The quit question the back key raises on the desktop.
+    // The quit question the back key raises where the platform routes it here.
     QuitQuestion& quitQuestion() { return *quitQuestion_; }
-    AppPlatformDesktop& platform() { return *platform_; }
+    // The bridge AppPlatform answers through while the host lives.
+    PlatformBridge& platform() { return platform_->bridge(); }
 
 private:
     GameHostConfig config_;
     std::unique_ptr<eng::UserDefaults> userDefaults_;
     std::unique_ptr<eng::AudioPlayer> audio_;
-    std::unique_ptr<AppPlatformDesktop> platform_;
-    std::unique_ptr<DesktopCommands> commands_;
+    std::unique_ptr<HostPlatform> platform_;
     std::unique_ptr<QuitQuestion> quitQuestion_;
     std::unique_ptr<GameApp> app_;
     std::function<void()> frameListener_;

@@ -1,0 +1,22 @@
+#include "desktop/host/DesktopHostPlatform.h"
+
+#include <utility>
+
+#include "desktop/host/QuitSignals.h"
+#include "desktop/platform/EnvLanguage.h"
+
+DesktopHostPlatform::DesktopHostPlatform(const std::string& dataFolder, bool openLinks) : m_bridge(dataFolder) {
+    if (!openLinks) m_bridge.setUrlOpener("");
+}
+
+eng::LanguageType DesktopHostPlatform::deviceLanguage() const { return desktop::languageFromEnvironment(); }
+
+void DesktopHostPlatform::setExitAdHandler(std::function<void()> onExitAd) {
+    m_commands.setExitAdHandler(std::move(onExitAd));
+}
+
+bool DesktopHostPlatform::quitSignalled() const { return ::quitSignalled(); }
+
+std::unique_ptr<HostPlatform> makeDesktopHostPlatform(const std::string& dataFolder, bool openLinks) {
+    return std::make_unique<DesktopHostPlatform>(dataFolder, openLinks);
+}
