@@ -4,6 +4,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/SwallowingTouch.h"
 #include "engine/scene/Scene.h"
 #include "widgets/NineSprite.h"
 #include "widgets/ScreenParts.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/TimeEpsilon.h"
+#include "engine/base/TimeEpsilon.h"
 
 namespace eng {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/action/Action.h"
-#include "engine/scene/Node.h"
+#include "engine/base/Ref.h"
 
 namespace eng {
 
 ActionManager::~ActionManager() {
     for (auto& entry : targets_) {
         for (Running& r : entry->actions) r.action->release();
-        entry->target->release();
+        entry->hold->release();
     }
 }
 
@@ -19,14 +19,14 @@ ActionManager::TargetEntry* ActionManager::find(const Node* target) const {
     return it == index_.end() ? nullptr : it->second;
 }
 
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) return;
+void ActionManager::addAction(Action* action, Node* target, Ref* hold, bool paused) {
+    if (!action || !target || !hold) return;
     TargetEntry* entry = find(target);
     if (!entry) {
-        targets_.push_back(std::make_unique<TargetEntry>(TargetEntry{target, {}, paused}));
+        targets_.push_back(std::make_unique<TargetEntry>(TargetEntry{target, hold, {}, paused}));
         entry = targets_.back().get();
         index_[target] = entry;
-        target->retain();
+        hold->retain();
     }
     action->retain();
     entry->actions.push_back(Running{action, tick_, false});
@@ -120,7 +120,7 @@ void ActionManager::update(float dt) {
     for (size_t t = 0; t < count; ++t) {
         TargetEntry* entry = targets_[t].get();
         if (entry->paused) continue;
-        RefPtr<Node> holdTarget(entry->target);
+        RefPtr<Ref> holdTarget(entry->hold);
         for (size_t i = 0; i < entry->actions.size(); ++i) {
             Running r = entry->actions[i];
             if (r.removed || r.addedTick == tick_) continue;
@@ -150,15 +150,15 @@ void ActionManager::compact() {
     }
     // Drop targets without actions; releasing may free the node, whose
     // destructor calls back into removeAllActionsFromTarget, so unlink first.
-    std::vector<Node*> freed;
+    std::vector<Ref*> freed;
     auto keep = std::stable_partition(targets_.begin(), targets_.end(),
                                       [](const std::unique_ptr<TargetEntry>& e) { return !e->actions.empty(); });
     for (auto it = keep; it != targets_.end(); ++it) {
         index_.erase((*it)->target);
-        freed.push_back((*it)->target);
+        freed.push_back((*it)->hold);
     }
     targets_.erase(keep, targets_.end());
-    for (Node* node : freed) node->release();
+    for (Ref* node : freed) node->release();
 }
 
 }  // namespace eng

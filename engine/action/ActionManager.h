@@ -1,6 +1,8 @@
 // Runs every node's actions, once a tick, in the order the nodes first got an
 // action and, per node, in the order the actions were started. An action
-// started during a tick takes its first step on the next tick.
+// started during a tick takes its first step on the next tick. The manager
+// sits below the scene module: a node is only a key here, kept alive through
+// the Ref it is handed with.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@ namespace eng {
 
 class Action;
 class Node;
+class Ref;
 
 class ActionManager {
 public:
@@ -20,7 +23,8 @@ public:
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
-    void addAction(Action* action, Node* target, bool paused);
+    // hold: the target itself, as the Ref kept alive while it has actions.
+    void addAction(Action* action, Node* target, Ref* hold, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
@@ -45,7 +49,8 @@ private:
         bool removed;
     };
     struct TargetEntry {
-        Node* target;  // retained while it has actions
+        Node* target;
+        Ref* hold;     // the target, retained while it has actions
         std::vector<Running> actions;
         bool paused;
     };

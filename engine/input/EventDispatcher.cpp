@@ -1,44 +1,15 @@
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
-
-#include "engine/scene/Director.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
+#include <utility>
 
 namespace eng {
-namespace {
-
-// Numbers every node of the tree in draw order (what is drawn later is on top).
-void numberInDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order, size_t& next) {
-    const std::vector<Node*> children = node->getSortedChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
-    order[node] = next++;
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
-}
-
-}  // namespace
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return makeAutoreleased<EventListenerTouchOneByOne>();
 }
 
 EventListenerKeyboard* EventListenerKeyboard::create() { return makeAutoreleased<EventListenerKeyboard>(); }
-
-EventListenerTouchOneByOne* addSwallowingTouchListener(Node* node, std::function<bool(const Vec2&)> began,
-                                                       std::function<void(const Vec2&)> moved,
-                                                       std::function<void(const Vec2&, bool cancelled)> ended) {
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [began](Touch* t, Event*) { return began(t->getLocation()); };
-    listener->onTouchMoved = [moved](Touch* t, Event*) { moved(t->getLocation()); };
-    listener->onTouchEnded = [ended](Touch* t, Event*) { ended(t->getLocation(), false); };
-    listener->onTouchCancelled = [ended](Touch* t, Event*) { ended(t->getLocation(), true); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
-    return listener;
-}
 
 EventDispatcher::~EventDispatcher() {
     for (auto& entry : touches_) {
@@ -59,7 +30,7 @@ void EventDispatcher::addListener(EventListener* listener) {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) return;
     listener->node_ = node;
-    listener->paused_ = !node->isRunning();
+    listener->paused_ = !(sceneGraph_.isRunning && sceneGraph_.isRunning(node));
     addListener(listener);
 }
 
@@ -108,16 +79,13 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node) {
 bool EventDispatcher::canHear(const EventListener* l) const {
     if (l->removed_ || !l->enabled_) return false;
     if (!l->node_) return true;
-    return !l->paused_ && l->node_->isRunning() && l->node_->isVisibleInTree();
+    return !l->paused_ && sceneGraph_.isShown && sceneGraph_.isShown(l->node_);
 }
 
 template <typename L>
 std::vector<L*> EventDispatcher::listenersInOrder() const {
     std::unordered_map<const Node*, size_t> drawOrder;
-    size_t next = 0;
-    if (Director::hasInstance()) {
-        if (Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, drawOrder, next);
-    }
+    if (sceneGraph_.numberInDrawOrder) sceneGraph_.numberInDrawOrder(drawOrder);
     struct Ranked {
         L* listener;
         int band;        // 0: fixed < 0, 1: scene graph, 2: fixed >= 0

@@ -1,23 +1,29 @@
 // Delivers touches and keys to listeners in priority order. Touches are
 // ignored while `setTouchEnabled(false)` holds (the director does so during
 // scene fades). Listeners of hidden, paused or off-scene nodes hear nothing.
+// The dispatcher sits below the scene module: it knows the nodes its
+// listeners belong to only through the SceneGraphView the director gives it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/EventListener.h"
 
 namespace eng {
 
-// Binds a swallowing single-touch listener to `node` at scene-graph priority;
-// the callbacks get the touch's location (design points), and `ended` is told
-// whether the touch was cancelled. Returns the listener (owned by the
-// dispatcher) so the caller can remove it.
-EventListenerTouchOneByOne* addSwallowingTouchListener(Node* node, std::function<bool(const Vec2&)> began,
-                                                       std::function<void(const Vec2&)> moved,
-                                                       std::function<void(const Vec2&, bool cancelled)> ended);
+// What the dispatcher asks of the scene graph about a listener's node.
+struct SceneGraphView {
+    // The node is in the running scene and shown (visible up its tree).
+    std::function<bool(const Node*)> isShown;
+    // The node is in a running scene (a listener added to another starts paused).
+    std::function<bool(const Node*)> isRunning;
+    // Numbers the running scene's nodes back to front (drawn later, higher).
+    std::function<void(std::unordered_map<const Node*, size_t>&)> numberInDrawOrder;
+};
 
 class EventDispatcher {
 public:
@@ -25,6 +31,9 @@ public:
     ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // Without a view, scene-graph listeners hear nothing.
+    void setSceneGraphView(SceneGraphView view) { sceneGraph_ = std::move(view); }
 
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
@@ -66,6 +75,7 @@ private:
     bool touchEnabled_ = true;
     int dispatching_ = 0;
     uint64_t nextOrder_ = 0;
+    SceneGraphView sceneGraph_;
 };
 
 }  // namespace eng

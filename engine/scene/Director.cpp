@@ -16,6 +16,15 @@ namespace {
 
 Director* g_director = nullptr;
 
+// Numbers every node of the tree in draw order (what is drawn later is on top).
+void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>& order, size_t& next) {
+    const std::vector<Node*>& children = node->getSortedChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
+    order[node] = next++;
+    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
+}
+
 }  // namespace
 
 Director* Director::getInstance() {
@@ -48,7 +57,17 @@ Director::Director()
       eventDispatcher_(std::make_unique<EventDispatcher>()),
       textureCache_(std::make_unique<TextureCache>(*fileUtils_)),
       spriteFrameCache_(std::make_unique<SpriteFrameCache>(*fileUtils_, *textureCache_)),
-      fontCache_(std::make_unique<FontCache>()) {}
+      fontCache_(std::make_unique<FontCache>()) {
+    // The dispatcher knows nodes only through this view of the scene graph.
+    SceneGraphView view;
+    view.isRunning = [](const Node* node) { return node->isRunning(); };
+    view.isShown = [](const Node* node) { return node->isRunning() && node->isVisibleInTree(); };
+    view.numberInDrawOrder = [this](std::unordered_map<const Node*, size_t>& order) {
+        size_t next = 0;
+        if (Scene* scene = getRunningScene()) numberInDrawOrder(scene, order, next);
+    };
+    eventDispatcher_->setSceneGraphView(std::move(view));
+}
 
 Director::~Director() {
     // Frames hold textures, actions hold nodes: free in dependency order.

@@ -299,7 +299,7 @@ void Node::resume() {
 
 Action* Node::runAction(Action* action) {
     ActionManager* manager = director().getActionManager();
-    manager->addAction(action, this, !running_ || director().getScheduler()->isTargetPaused(this));
+    manager->addAction(action, this, this, !running_ || director().getScheduler()->isTargetPaused(this));
     return action;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
-#include "engine/scene/TimeEpsilon.h"
+#include "engine/base/TimeEpsilon.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/QuadBuilder.h"
-#include "engine/scene/TimeEpsilon.h"
+#include "engine/base/TimeEpsilon.h"
 
 namespace eng {
 

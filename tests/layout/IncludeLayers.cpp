@@ -47,10 +47,23 @@ std::string checkHostInclude(const std::string& include) {
     return "";
 }
 
-std::string checkEngineInclude(const std::string& include) {
+// The actions that act on nodes sit above the scene; the rest of engine/action
+// (the base, the manager, composition, easing) and all of engine/input below.
+bool isNodeAction(const std::string& rel) {
+    for (const char* stem : {"IntervalActions", "InstantActions", "Animate"}) {
+        const std::string prefix = std::string("engine/action/") + stem + ".";
+        if (rel.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+std::string checkEngineInclude(const std::string& rel, const std::string& include) {
     const std::string target = firstPart(include);
-    if (target.empty() || target == "engine") return "";
-    return "the engine includes nothing of the game or the program";
+    if (!target.empty() && target != "engine") return "the engine includes nothing of the game or the program";
+    if (include.rfind("engine/scene/", 0) != 0) return "";
+    if (rel.rfind("engine/input/", 0) == 0) return "input sits below the scene";
+    if (rel.rfind("engine/action/", 0) == 0 && !isNodeAction(rel)) return "the action machinery sits below the scene";
+    return "";
 }
 
 template <typename Check>
@@ -84,8 +97,8 @@ std::vector<IncludeViolation> findIncludeViolations(const fs::path& root) {
              return checkGameInclude(firstPart(inClasses), include);
          },
          out);
-    scan(root, root / "engine", [](const std::string&, const std::string& include) { return checkEngineInclude(include); },
-         out);
+    scan(root, root / "engine",
+         [](const std::string& rel, const std::string& include) { return checkEngineInclude(rel, include); }, out);
     scan(root, root / "host", [](const std::string&, const std::string& include) { return checkHostInclude(include); },
          out);
     return out;

@@ -2,10 +2,11 @@
 //   rules -> maps -> store -> platform -> widgets -> gameplay -> screens -> app,
 // and a file may include only its own layer and the layers before it, so the
 // folders cannot include each other in a circle. The rules, a library of their
-// own, include only the engine's base and platform parts, the engine
-// includes none of the game, and the game host (host/) none of the desktop's
-// or Android's code. findIncludeViolations reads every source file
-// under a tree and names each include against these directions.
+// own, include only the engine's base and platform parts. The engine
+// includes none of the game, and its input and action machinery nothing of
+// its scene module, which sits above them. The game host (host/) includes
+// none of the desktop's or Android's code. findIncludeViolations reads every
+// source file under a tree and names each include against these directions.
 #pragma once
 
 #include <filesystem>

@@ -42,6 +42,7 @@ TEST_F(PlantedTree, AnIncludeDownTheLayersPasses) {
           "#include \"screens/SceneA.h\"\n#include \"gameplay/SceneGame.h\"\n#include \"rules/PosEx.h\"\n"
           "#include \"engine/scene/Node.h\"\n#include <vector>\n");
     write("Classes/rules/Rule.cpp", "#include \"engine/base/Log.h\"\n#include \"engine/platform/Random.h\"\n");
+    write("engine/action/IntervalActions.cpp", "#include \"engine/scene/Node.h\"\n");  // acts on nodes, above them
     EXPECT_TRUE(findIncludeViolations(m_root).empty()) << describe(findIncludeViolations(m_root));
 }
 
@@ -60,6 +61,8 @@ TEST_F(PlantedTree, EachIncludeAgainstTheDirectionIsNamed) {
         {"Classes/screens/SceneX.cpp", "host/GameHost.h"},      // the game knows no host
         {"Classes/ui/Old.cpp", "engine/base/Log.h"},            // a folder with no layer
         {"engine/scene/Node.cpp", "store/GameApp.h"},           // the engine knows no game
+        {"engine/input/EventDispatcher.cpp", "engine/scene/Node.h"},  // input sits below the scene
+        {"engine/action/ActionManager.cpp", "engine/scene/Node.h"},   // so does the action machinery
         {"host/GameHost.cpp", "desktop/platform/EnvLanguage.h"},  // the host is portable
     };
     for (const Case& c : cases) write(c.file, std::string("#include \"") + c.include + "\"\n");
