@@ -1,8 +1,7 @@
 // The quit question of a host whose platform hands it the back key's
 // "ExitAd" command (the desktop's; on a phone that command is the
-// activity's business). It asks "Quit Peta's Relay?"
-// with QUIT and CANCEL, in a small dialog in the game's own style laid over
-// whatever screen runs. While it is open it takes every touch, and the
+// activity's business). It asks "Quit Peta's Relay?" with QUIT and CANCEL,
+// in a small dialog in the game's own style laid over whatever screen runs. While it is open it takes every touch, and the
 // desktop's keys answer it (Enter quits; Escape or Backspace cancels). It
 // opens once: the second "ExitAd" of the same key release, from a screen's
 // scrolling content layer, finds it open already. If the screen under it is
