@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/action/Animate.h"
-#include "tests/chara/CharaFixture.h"
+#include "tests/widgets/CharaFixture.h"
 #include "widgets/Chara.h"
 
 namespace {
