@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -66,9 +65,21 @@ std::string checkEngineInclude(const std::string& rel, const std::string& includ
     return "";
 }
 
+// The quoted path of a line `#include "path"` (spaces allowed around `#` and
+// `include`), or "" for any other line.
+std::string quotedInclude(const std::string& text) {
+    size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos || text[i] != '#') return "";
+    i = text.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || text.compare(i, 7, "include") != 0) return "";
+    i = text.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || text[i] != '"') return "";
+    const size_t end = text.find('"', i + 1);
+    return end == std::string::npos ? "" : text.substr(i + 1, end - i - 1);
+}
+
 template <typename Check>
 void scan(const fs::path& root, const fs::path& dir, Check check, std::vector<IncludeViolation>& out) {
-    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
     if (!fs::is_directory(dir)) return;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
         if (!entry.is_regular_file() || !isSource(entry.path())) continue;
@@ -78,10 +89,10 @@ void scan(const fs::path& root, const fs::path& dir, Check check, std::vector<In
         int line = 0;
         while (std::getline(in, text)) {
             ++line;
-            std::smatch m;
-            if (!std::regex_search(text, m, kInclude)) continue;
-            const std::string reason = check(rel, m[1].str());
-            if (!reason.empty()) out.push_back(IncludeViolation{rel, line, m[1].str(), reason});
+            const std::string include = quotedInclude(text);
+            if (include.empty()) continue;
+            const std::string reason = check(rel, include);
+            if (!reason.empty()) out.push_back(IncludeViolation{rel, line, include, reason});
         }
     }
 }
