@@ -146,7 +146,11 @@ void GameHost::quitWithSave() {
     if (quitRequested()) return;
     const SavList* slot = app_->m_curSav;
     if (slot && !slot->ID.empty()) {
-        if (app_->m_dtSav.save()) {
+        // The store writes on a thread of its own; the game is about to end,
+        // so wait for the disk before telling anyone the slot was saved.
+        const bool written =
+            app_->m_dtSav.save() && (!userDefaults_->isPersistent() || userDefaults_->waitUntilWritten());
+        if (written) {
             eng::debugLog("[QUIT] saved %s", slot->ID.c_str());
         } else {
             eng::debugLog("%s: %d: the save of %s failed; quitting anyway", __func__, __LINE__, slot->ID.c_str());

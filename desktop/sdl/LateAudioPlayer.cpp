@@ -1,5 +1,7 @@
 #include "desktop/sdl/LateAudioPlayer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -18,7 +20,12 @@ constexpr unsigned kPruneEvery = 256;
 }  // namespace
 
 LateAudioPlayer::LateAudioPlayer(DeviceOpener openDevice) {
-    worker_ = std::thread(&LateAudioPlayer::run, this, std::move(openDevice));
+    worker_ = std::thread([this, opener = std::move(openDevice)]() mutable {
+        run(std::move(opener));
+        // SDL keeps per-thread data (its error text) for threads it did not
+        // start; free it before this one ends.
+        SDL_TLSCleanup();
+    });
 }
 
 LateAudioPlayer::~LateAudioPlayer() {
