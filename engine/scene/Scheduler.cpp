@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Node.h"
 #include "engine/base/TimeEpsilon.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/TimeEpsilon.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/QuadBuilder.h"
-#include "engine/base/TimeEpsilon.h"
 
 namespace eng {
 

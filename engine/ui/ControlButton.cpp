@@ -5,9 +5,9 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/SwallowingTouch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SwallowingTouch.h"
 
 namespace eng {
 namespace {
