@@ -86,6 +86,11 @@ public:
     StepKind step(const FlatState& s, int32_t move, FlatState& out) const;
     // The catch button: false when it does nothing (nothing held, nothing in front).
     bool pressCatch(const FlatState& s, FlatState& out) const;
+    // False where the button would grab rubble that the stage laid inside a
+    // wall. Pulling it out only puts an obstacle on the floor: a solution
+    // that never grabs it makes the same steps (holding nothing only frees
+    // them) in fewer moves, so the search leaves such rubble where it lies.
+    bool worthGrabbing(const FlatState& s) const { return s.held || isFloor(front(s.hero, s.dir)); }
 
     // A lower bound on the moves left from s (kFar: no solution from here).
     int32_t estimate(const FlatState& s) const;

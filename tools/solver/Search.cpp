@@ -303,7 +303,9 @@ public:
                 }
                 add(next, static_cast<SolverMove>(code));
             }
-            if (!bDone && m_board.pressCatch(s, next)) add(next, s.held ? SolverMove::Release : SolverMove::Catch);
+            if (!bDone && m_board.worthGrabbing(s) && m_board.pressCatch(s, next)) {
+                add(next, s.held ? SolverMove::Release : SolverMove::Catch);
+            }
             if (m_table.size() > limits.lMaxStates) {
                 result.bHitLimit = true;
                 break;
