@@ -111,6 +111,15 @@ public:
 
 private:
     bool isClear(const FlatState& s) const;
+    // The carry tables' bound: rocks assigned to the targets they fill at the
+    // least summed carry (grabs and releases included), plus the walk to the
+    // first object.
+    int32_t carryBound(const FlatState& s) const;
+    // The fewest rubble that must be moved before every rock can reach a target.
+    int32_t rubbleInTheWay(const FlatState& s, const int32_t* rocks, int32_t lRocks, int32_t heldCell) const;
+    // The bound from how far the rocks must climb to the targets' row (see there).
+    int32_t climbBound(const FlatState& s, const int32_t* rocks, int32_t lRocks,
+                       const int32_t (&steps)[kMaxRocks][kMaxRocks], int32_t walk) const;
 
     const StageDef& m_def;
     std::array<bool, kCells> m_floor{};
@@ -122,6 +131,10 @@ private:
     bool m_bGoalOnly = false;       // a base stage: one goal, reached by the hero when there are no rocks
     std::vector<std::array<uint8_t, kCells>> m_dist;  // per target: floor distance avoiding pits
     std::array<uint8_t, kCells> m_distNearest{};      // to the nearest target
+    std::vector<std::array<uint8_t, kCells * 4>> m_carry;      // per target: its CarryTable
+    std::vector<std::array<uint8_t, kCells * 4>> m_carryPure;  // the same, the carrying steps alone
+    bool m_bTargetsInRow = true;     // every target on one row
+    bool m_bTargetsInColumn = true;  // every target in one column
     bool m_bRubble = false;
     std::vector<uint8_t> m_rubbleCells;
     int32_t m_lFloor = 0;
