@@ -225,6 +225,7 @@ public:
         const size_t lCut = limits.lCut < 0 ? std::numeric_limits<size_t>::max() : static_cast<size_t>(limits.lCut);
         // The fewest moves need the lower bound; some solution comes sooner with the guess.
         auto order = [&](const FlatState& t, size_t g) -> uint16_t {
+            if (limits.bBlind) return 0;
             const int32_t lower = m_board.estimate(t);
             if (lower == kFar || g + static_cast<size_t>(lower) > lCut) return kDeadEnd;
             return static_cast<uint16_t>(bOptimal || !limits.bGuess ? lower : m_board.guess(t));

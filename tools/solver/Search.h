@@ -75,6 +75,10 @@ struct SearchLimits {
     // solution much sooner where many rocks are to be carried, the fewest
     // moves no longer proven (even at weight 1).
     bool bGuess = false;
+    // Order the search by moves so far alone (breadth first, no estimate):
+    // slow, but a proof of the fewest moves that does not rest on the
+    // estimate, against which the tests check the estimate.
+    bool bBlind = false;
 };
 
 struct SolveResult {
