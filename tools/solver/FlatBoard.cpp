@@ -398,26 +398,40 @@ int32_t FlatBoard::rubbleInTheWay(const FlatState& s, const int32_t* rocks, int3
     if (!s.rubble.any()) return 0;
     std::array<uint8_t, kCells> cost;
     cost.fill(kFar);
-    std::deque<int32_t> queue;
+    // A 0-1 breadth-first search: a ring that takes free cells at the front
+    // and rubble at the back; a cell enters it at most once per lowering.
+    constexpr int32_t kRing = 2048;
+    std::array<uint8_t, kRing> ring;
+    int32_t head = kRing / 2;
+    int32_t tail = kRing / 2;
+    auto push = [&](int32_t c, bool bFront) {
+        if (bFront) {
+            head = (head + kRing - 1) % kRing;
+            ring[static_cast<size_t>(head)] = static_cast<uint8_t>(c);
+        } else {
+            ring[static_cast<size_t>(tail)] = static_cast<uint8_t>(c);
+            tail = (tail + 1) % kRing;
+        }
+    };
     auto weight = [&](int32_t c) { return s.rubble.has(c) && c != heldCell ? 1 : 0; };
     for (uint8_t t : m_aryTarget) {
         if (!m_floor[t] || m_pit[t]) continue;
         const int32_t w = weight(t);
         if (w < cost[t]) {
             cost[t] = static_cast<uint8_t>(w);
-            if (w == 0) queue.push_front(t); else queue.push_back(t);
+            push(t, w == 0);
         }
     }
-    while (!queue.empty()) {
-        const int32_t c = queue.front();
-        queue.pop_front();
+    while (head != tail) {
+        const int32_t c = ring[static_cast<size_t>(head)];
+        head = (head + 1) % kRing;
         for (int32_t dir = 1; dir <= 4; ++dir) {
             const int32_t n = front(c, dir);
             if (n < 0 || !m_floor[static_cast<size_t>(n)] || m_pit[static_cast<size_t>(n)]) continue;
             const int32_t w = weight(n);
             if (cost[c] + w >= cost[static_cast<size_t>(n)]) continue;
             cost[static_cast<size_t>(n)] = static_cast<uint8_t>(cost[c] + w);
-            if (w == 0) queue.push_front(n); else queue.push_back(n);
+            push(n, w == 0);
         }
     }
     int32_t most = 0;
@@ -471,8 +485,7 @@ int32_t FlatBoard::climbBound(const FlatState& s, const int32_t* rocks, int32_t 
     return lCarry + std::max(floorMoves, rest);
 }
 
-int32_t FlatBoard::guess(const FlatState& s) const {
-    const int32_t lower = estimate(s);
+int32_t FlatBoard::guess(const FlatState& s, int32_t lower) const {
     if (lower == kFar || (m_bGoalOnly && !s.objects().any())) return lower;
     int32_t h = 0;
     int32_t nearest = kFar;

@@ -97,7 +97,9 @@ public:
     // A rougher guess that overrates what is left (each rock off the targets
     // as a fetch and twice its distance), which steers a search that only
     // needs some solution; kFar as above.
-    int32_t guess(const FlatState& s) const;
+    int32_t guess(const FlatState& s) const { return guess(s, estimate(s)); }
+    // The same from the estimate of s, where the caller has it already.
+    int32_t guess(const FlatState& s, int32_t lower) const;
 
     int32_t front(int32_t cell, int32_t dir) const { return m_front[static_cast<size_t>(cell * 4 + dir - 1)]; }
     bool isFloor(int32_t c) const { return c >= 0 && m_floor[static_cast<size_t>(c)]; }

@@ -228,7 +228,7 @@ public:
             if (limits.bBlind) return 0;
             const int32_t lower = m_board.estimate(t);
             if (lower == kFar || g + static_cast<size_t>(lower) > lCut) return kDeadEnd;
-            return static_cast<uint16_t>(bOptimal || !limits.bGuess ? lower : m_board.guess(t));
+            return static_cast<uint16_t>(bOptimal || !limits.bGuess ? lower : m_board.guess(t, lower));
         };
         const uint16_t h0 = order(start, 0);
         const SolutionCache::Entry* startHit = pCache != nullptr ? pCache->find(start) : nullptr;
