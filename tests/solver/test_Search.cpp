@@ -209,6 +209,11 @@ TEST(Search, GivesUpAtTheBound) {
     const SolveResult r = solveProblem(problem, limits);
     EXPECT_FALSE(r.bSolved);
     EXPECT_TRUE(r.bHitLimit);
+    // What it proved on the way: a lower bound, within the fewest moves.
+    const SolveResult full = solveProblem(problem);
+    ASSERT_TRUE(full.bOptimal);
+    EXPECT_GT(r.lAtLeast, 0u);
+    EXPECT_LE(r.lAtLeast, full.aryMove.size());
     limits.lWeight = 3;
     EXPECT_FALSE(solveProblem(problem, limits).bSolved);
     // A goal in a wall is known out of reach before any search.

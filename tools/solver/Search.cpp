@@ -308,6 +308,7 @@ public:
                 add(next, s.held ? SolverMove::Release : SolverMove::Catch);
             }
             if (m_table.size() > limits.lMaxStates) {
+                if (bOptimal) result.lAtLeast = std::min(m_open.lowest(), best);
                 result.bHitLimit = true;
                 break;
             }

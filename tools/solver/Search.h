@@ -90,6 +90,9 @@ struct SolveResult {
     size_t lStates = 0;               // boards stored in the visited set
     size_t lExpanded = 0;             // boards whose moves were tried
     size_t lPeakBytes = 0;            // the search's tables at their largest
+    // Where an exact search gave up: every solution takes at least this
+    // many moves (it had looked at every board of a lower bound below it).
+    size_t lAtLeast = 0;
 };
 
 // One search's tables, kept from one start to the next so that proving a
