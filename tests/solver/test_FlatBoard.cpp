@@ -109,6 +109,56 @@ TEST_P(FlatAgainstRules, EstimateNeverExceedsTheMovesLeft) {
     }
 }
 
+// The same off the solutions' paths: on random boards of the stage, the
+// estimate never exceeds the fewest moves that a breadth-first search (which
+// reads no estimate) proves. Where the stage has many rocks, all but one or
+// two already stand on pedestals, so the blind search stays small.
+TEST_P(FlatAgainstRules, EstimateNeverExceedsTheFewestMovesOfRandomBoards) {
+    const FlatBoard board(*def, layers);
+    std::vector<PosEx> floor;
+    for (int32_t c = 0; c < kCells; ++c) {
+        if (board.isFloor(c) && !board.isPit(c)) floor.push_back(cellAt(c));
+    }
+    const size_t lRocks = def->clear == ClearKind::Base ? (def->rockFirst.rule == CellRule::None ? 0 : 1)
+                                                        : def->aryPedestal.size();
+    std::mt19937 rng(static_cast<uint32_t>(100 + GetParam()));
+    SearchLimits blind;
+    blind.bBlind = true;
+    blind.lMaxStates = 400000;
+    size_t lChecked = 0;
+    for (int i = 0; i < 12; ++i) {
+        std::shuffle(floor.begin(), floor.end(), rng);
+        BoardState s;
+        if (def->posGoal) s.posGoal = *def->posGoal;
+        s.posYB = floor[0];
+        s.lDir = static_cast<int32_t>(rng() % 4) + 1;
+        const size_t lLoose = std::min<size_t>(lRocks, 2);
+        size_t next = 1;
+        auto put = [&](const PosEx& p, int32_t kind) {
+            if (p == s.posYB || s.mapObject.count(p) != 0) return;
+            ObjectEx obj;
+            obj.pos = p;
+            obj.lKind = kind;
+            s.mapObject[p] = obj;
+        };
+        for (size_t k = 0; k + lLoose < lRocks; ++k) put(def->aryPedestal[k], kObjectKindRock);
+        while (s.mapObject.size() < lRocks && next < floor.size()) put(floor[next++], kObjectKindRock);
+        if (def->rectRubble) {
+            for (size_t k = 0; k < 2 && next < floor.size(); ++k) put(floor[next++], kObjectKindRubble);
+        }
+        if (s.mapObject.count(getPosFront(s)) != 0 && rng() % 2 == 0) s.posCatch = getPosFront(s);
+        FlatState flat;
+        ASSERT_TRUE(board.flatten(s, flat));
+        Searcher searcher(board);
+        const SolveResult r = searcher.solve(flat, blind);
+        if (!r.bOptimal) continue;  // no solution, or too far for a blind search
+        ++lChecked;
+        EXPECT_LE(board.estimate(flat), static_cast<int32_t>(r.aryMove.size()))
+            << "stage " << def->lNo << " board " << i << ": " << r.aryMove.size() << " moves";
+    }
+    if (lRocks > 0) EXPECT_GT(lChecked, 0u) << "stage " << def->lNo << ": no board was solved";
+}
+
 INSTANTIATE_TEST_SUITE_P(AllStages, FlatAgainstRules, ::testing::Range(1, 15));
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST(MapGen, GroundFollowsWallsAndPits) {
     rows[4] = "#.o.......#";
     rows[5] = "#.o.......#";
     rows[7] = "#...#.....#";
+    rows[8] = "#.......#.#";
+    rows[9] = "#.......%.#";
     maps::MapLayout layout;
     layout.name = "fixture";
     layout.rows = rows;
@@ -83,6 +85,12 @@ TEST(MapGen, GroundFollowsWallsAndPits) {
     EXPECT_EQ(at(l.collision, 2, 4), maps::kGidFloorA);     // pits are floor one can enter
     EXPECT_EQ(at(l.pitfall, 2, 4), maps::kGidPit);
     EXPECT_EQ(at(l.collision, 4, 7), 0u);
+    // A rubble bed is a wall drawn as ground: the wall above shows its front.
+    EXPECT_EQ(at(l.ground, 8, 9), maps::kGidFloorRubble);
+    EXPECT_EQ(at(l.collision, 8, 9), 0u);
+    const uint32_t aboveBed = at(l.ground, 8, 8);
+    EXPECT_TRUE(aboveBed == maps::kGidWallFront || aboveBed == maps::kGidWallFrontMoss ||
+                aboveBed == maps::kGidWallFrontCrack || aboveBed == maps::kGidWallFrontVine);
     EXPECT_EQ(at(l.pitfall, 3, 4), 0u);
 
     // The written map reads back through the engine's reader with the same layers.
@@ -97,7 +105,7 @@ TEST(MapGen, GroundFollowsWallsAndPits) {
     EXPECT_EQ(map->getGid("Pitfall", 2, 5), maps::kGidPit);
     EXPECT_EQ(map->getGid("Ground", 4, 8), maps::kGidFloorShadow);
     ASSERT_EQ(map->tilesets.size(), 1u);
-    EXPECT_EQ(map->tilesets[0].tileCount, 31);
+    EXPECT_EQ(map->tilesets[0].tileCount, 32);
 }
 
 // Each shipped stage map carries the map properties and objects of a made

@@ -140,6 +140,26 @@ TEST(Search, RubbleMayFallIntoAPitButARockMayNot) {
     EXPECT_NE(why.find("lost"), std::string::npos) << why;
 }
 
+// The stage-14 set-up lays rubble inside walls too. The rules let the hero
+// pull it out, but the search leaves it: the fewest moves are those of the
+// same board without it.
+TEST(Search, RubbleInsideAWallIsLeftWhereItLies) {
+    const TileLayers layers = layersOf(kRoom);
+    const StageDef def = baseStage({5, 8});
+    const FlatBoard flat(def, layers, true);
+    const BoardState walled = board({5, 1}, kDirDown, {{{5, 3}, kObjectKindRock}, {{5, 0}, kObjectKindRubble}}, {5, 8});
+    FlatState start, grabbed;
+    ASSERT_TRUE(flat.flatten(walled, start));
+    EXPECT_TRUE(flat.pressCatch(start, grabbed));  // the button would take it
+    EXPECT_FALSE(flat.worthGrabbing(start));
+    const SolveResult with = solveProblem({&def, &layers, walled});
+    const SolveResult without = solveProblem({&def, &layers, board({5, 1}, kDirDown, {{{5, 3}, kObjectKindRock}}, {5, 8})});
+    ASSERT_TRUE(with.bOptimal);
+    ASSERT_TRUE(without.bOptimal);
+    EXPECT_EQ(with.aryMove.size(), without.aryMove.size());
+    EXPECT_NE(with.aryMove.front(), SolverMove::Catch);
+}
+
 TEST(Search, CarriesARockToTheGoal) {
     const TileLayers layers = layersOf(kRoom);
     const StageDef def = baseStage({5, 8});
@@ -209,6 +229,11 @@ TEST(Search, GivesUpAtTheBound) {
     const SolveResult r = solveProblem(problem, limits);
     EXPECT_FALSE(r.bSolved);
     EXPECT_TRUE(r.bHitLimit);
+    // What it proved on the way: a lower bound, within the fewest moves.
+    const SolveResult full = solveProblem(problem);
+    ASSERT_TRUE(full.bOptimal);
+    EXPECT_GT(r.lAtLeast, 0u);
+    EXPECT_LE(r.lAtLeast, full.aryMove.size());
     limits.lWeight = 3;
     EXPECT_FALSE(solveProblem(problem, limits).bSolved);
     // A goal in a wall is known out of reach before any search.

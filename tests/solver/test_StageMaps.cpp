@@ -1,7 +1,7 @@
 // The 14 stage maps against their stages' set-up data: the size and layers,
 // every fixed cell on floor, every cell of an unchecked rectangle on floor
-// without a pit, every replay candidate on floor without a pit, and every
-// pedestal reachable from the hero's start.
+// without a pit, every replay candidate on floor without a pit, every
+// pedestal reachable from the hero's start, and the rubble drawn on ground.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -11,6 +11,7 @@
 
 #include "rules/BoardRules.h"
 #include "rules/StageDefs.h"
+#include "tools/maps/MapTmx.h"
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageStarts.h"
 
@@ -122,6 +123,20 @@ TEST_P(StageMap, EveryPedestalIsReachable) {
     const std::set<PosEx> reach = walkable(layers, start.posHero);
     for (const PosEx& p : def->aryPedestal) {
         EXPECT_EQ(reach.count(p), 1u) << "pedestal (" << p.x << ", " << p.y << ")";
+    }
+}
+
+// The stage lays rubble on every free cell of its rectangle, walls included:
+// there the map draws a rubble bed, so no rubble stands on a wall top.
+TEST_P(StageMap, RubbleStandsOnGround) {
+    if (!def->rectRubble) return;
+    const CellRect& r = *def->rectRubble;
+    for (int32_t y = r.yMin; y <= r.yMax; ++y) {
+        for (int32_t x = r.xMin; x <= r.xMax; ++x) {
+            if (isFloor(layers, PosEx(x, y))) continue;
+            EXPECT_EQ(getGID(layers, PosEx(x, y), "Ground", false), maps::kGidFloorRubble)
+                << "rubble on a wall at (" << x << ", " << y << ")";
+        }
     }
 }
 

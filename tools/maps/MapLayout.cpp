@@ -9,7 +9,7 @@ namespace maps {
 namespace {
 
 bool isKnownCell(char c) {
-    return c == '#' || c == 'T' || c == '.' || c == '_' || c == '*' || c == 'o';
+    return c == '#' || c == 'T' || c == '.' || c == '_' || c == '*' || c == 'o' || c == '%';
 }
 
 }  // namespace
@@ -24,8 +24,12 @@ char MapLayout::at(int col, int row) const {
 CellKind MapLayout::kindAt(int col, int row) const {
     const char c = at(col, row);
     if (c == 'o') return CellKind::Pit;
-    if (c == '#' || c == 'T') return CellKind::Wall;
+    if (c == '#' || c == 'T' || c == '%') return CellKind::Wall;
     return CellKind::Floor;
+}
+
+bool MapLayout::looksLikeWall(int col, int row) const {
+    return kindAt(col, row) == CellKind::Wall && at(col, row) != '%';
 }
 
 bool parseLayout(const std::string& name, const std::string& text, MapLayout& out, std::string& error) {

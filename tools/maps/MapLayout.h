@@ -4,6 +4,9 @@
 //   '.' floor           '_' floor never decorated (pedestals, the goal)
 //   '*' floor with a rune
 //   'o' pit (floor that the hero or a rock falls into)
+//   '%' rubble bed: a wall drawn as floor strewn with broken stone, for the
+//       cells of stage 14's rubble rectangle that are not floor, so the
+//       rubble the stage lays on them stands on ground, not on a wall top
 // Lines starting with ';' are comments. Anything else is an error, so a typo
 // cannot turn into a wall unnoticed.
 #pragma once
@@ -24,6 +27,8 @@ struct MapLayout {
     // Row 0 is the top. Outside the map counts as wall.
     char at(int col, int row) const;
     CellKind kindAt(int col, int row) const;
+    // Drawn as a wall (front or top): walls other than rubble beds.
+    bool looksLikeWall(int col, int row) const;
 };
 
 // Reads the layout text; on failure returns false with a message naming the line.

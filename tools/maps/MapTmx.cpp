@@ -27,7 +27,7 @@ uint32_t cellHash(const std::string& name, int col, int row) {
 uint32_t floorGid(const MapLayout& m, int col, int row, uint32_t h) {
     const char c = m.at(col, row);
     if (c == '*') return kGidFloorRune;
-    if (m.kindAt(col, row - 1) == CellKind::Wall) return kGidFloorShadow;
+    if (m.looksLikeWall(col, row - 1)) return kGidFloorShadow;
     if (c == '_') return kGidFloorA;
     if (h % 11 == 0) {
         static const uint32_t decorated[] = {kGidFloorCrack, kGidFloorMoss, kGidFloorPebbles};
@@ -38,7 +38,8 @@ uint32_t floorGid(const MapLayout& m, int col, int row, uint32_t h) {
 }
 
 uint32_t wallGid(const MapLayout& m, int col, int row, uint32_t h) {
-    const bool bFront = row + 1 < kMapSize && m.kindAt(col, row + 1) != CellKind::Wall;
+    if (m.at(col, row) == '%') return kGidFloorRubble;
+    const bool bFront = row + 1 < kMapSize && !m.looksLikeWall(col, row + 1);
     if (bFront) {
         if (m.at(col, row) == 'T') return kGidWallFrontTorch;
         switch (h % 9) {

@@ -3,7 +3,8 @@
 //   "Ground"    drawn: floor, walls and pits. A wall shows its front where
 //               floor or a pit lies below it and its top elsewhere; floor
 //               right below a wall lies in its shadow; a pit below a pit is
-//               deep. Decoration (moss, cracks, pebbles, torches, vines) is
+//               deep; a rubble bed is broken-stone floor (and a wall above
+//               it shows its front, as above floor). Decoration (moss, cracks, pebbles, torches, vines) is
 //               chosen from a hash of the map name and the cell, so the
 //               same layout always gives the same bytes.
 //   "Collision" hidden: a tile on every floor and pit cell.
@@ -40,6 +41,7 @@ constexpr uint32_t kGidWallTopCrack = 15;
 constexpr uint32_t kGidWallFrontVine = 16;
 constexpr uint32_t kGidPit = 17;
 constexpr uint32_t kGidPitDeep = 18;
+constexpr uint32_t kGidFloorRubble = 32;  // the rubble bed ('%')
 
 // The three layers, kMapSize x kMapSize GIDs each, rows from the top.
 struct MapLayers {

@@ -6,6 +6,7 @@
 
 #include "rules/BoardRules.h"
 #include "rules/StepTable.h"
+#include "tools/solver/CarryTable.h"
 
 namespace solver {
 
@@ -15,12 +16,6 @@ int8_t cellOrNone(const PosEx& p) {
     const bool on = p.x >= kBoardMin && p.x <= kBoardMax && p.y >= kBoardMin && p.y <= kBoardMax;
     return on ? static_cast<int8_t>(cellIndex(p)) : static_cast<int8_t>(-1);
 }
-
-int32_t manhattan(int32_t a, int32_t b) {
-    return std::abs(a % 11 - b % 11) + std::abs(a / 11 - b / 11);
-}
-
-int32_t halfUp(int32_t v) { return (v + 1) / 2; }
 
 }  // namespace
 
@@ -82,6 +77,13 @@ FlatBoard::FlatBoard(const StageDef& def, const TileLayers& layers, bool bRubble
             m_distNearest[static_cast<size_t>(c)] = std::min(m_distNearest[static_cast<size_t>(c)], dist[static_cast<size_t>(c)]);
         }
         m_dist.push_back(dist);
+    }
+
+    for (uint8_t t : m_aryTarget) {
+        m_carry.push_back(buildCarryTable(*this, t, 3));
+        m_carryPure.push_back(buildCarryTable(*this, t, 0));
+        m_bTargetsInRow = m_bTargetsInRow && t / 11 == m_aryTarget[0] / 11;
+        m_bTargetsInColumn = m_bTargetsInColumn && t % 11 == m_aryTarget[0] % 11;
     }
 
     if (m_bRubble) {
@@ -228,71 +230,6 @@ bool FlatBoard::isClear(const FlatState& s) const {
         return true;
     }
     return false;
-}
-
-// Every step moves the hero, and the held object, by at most two cells along
-// the floor; a rock off the targets must be grabbed, and a grab needs a free
-// hand. So: the walk to the first object, the grabs and releases still
-// needed, and half the rocks' floor distance to the targets they must fill.
-int32_t FlatBoard::estimate(const FlatState& s) const {
-    if (m_aryTarget.empty()) return kFar;
-    const CellSet objects = s.objects();
-    if (m_bGoalOnly && !objects.any()) {
-        const uint8_t d = m_dist[0][s.hero];
-        return d == kFar ? kFar : halfUp(d);
-    }
-    if (m_bGoalOnly && s.rubble.any()) return 0;  // rubble on a base stage: no bound worth the care
-
-    int32_t lEmpty = 0;   // targets still to fill
-    int32_t lCarry = 0;   // each of them: its nearest rock's distance
-    for (size_t i = 0; i < m_aryTarget.size(); ++i) {
-        const uint8_t t = m_aryTarget[i];
-        const bool filled = m_def.clear == ClearKind::Trash ? s.rocks.has(t) : objects.has(t);
-        if (filled) continue;
-        ++lEmpty;
-        int32_t nearest = kFar;
-        s.rocks.forEach([&](int32_t c) { nearest = std::min<int32_t>(nearest, m_dist[i][static_cast<size_t>(c)]); });
-        if (nearest == kFar) return kFar;
-        lCarry += nearest;
-    }
-    if (lEmpty == 0) return 0;
-    if (!m_bGoalOnly && s.rocks.count() == static_cast<int32_t>(m_aryTarget.size())) {
-        // Every rock ends on a target: each travels at least to its nearest one.
-        int32_t lEach = 0;
-        bool dead = false;
-        s.rocks.forEach([&](int32_t c) {
-            const uint8_t d = m_distNearest[static_cast<size_t>(c)];
-            dead = dead || d == kFar;
-            lEach += d;
-        });
-        if (dead) return kFar;
-        lCarry = std::max(lCarry, lEach);
-    }
-    const int32_t front = s.held ? this->front(s.hero, s.dir) : -1;
-    const bool bHoldRock = front >= 0 && s.rocks.has(front);
-    const int32_t grabs = lEmpty - (bHoldRock ? 1 : 0);
-    const int32_t releases = s.held ? grabs : std::max(grabs - 1, 0);
-    int32_t walk = 0;
-    if (!s.held) {
-        int32_t nearest = kFar;
-        objects.forEach([&](int32_t c) { nearest = std::min(nearest, manhattan(s.hero, c)); });
-        walk = halfUp(std::max(nearest - 1, 0));
-    }
-    return walk + grabs + releases + halfUp(lCarry);
-}
-
-int32_t FlatBoard::guess(const FlatState& s) const {
-    const int32_t lower = estimate(s);
-    if (lower == kFar || (m_bGoalOnly && !s.objects().any())) return lower;
-    int32_t h = 0;
-    int32_t nearest = kFar;
-    s.rocks.forEach([&](int32_t c) {
-        if (m_targets.has(c)) return;
-        h += 6 + 2 * std::min<int32_t>(m_distNearest[static_cast<size_t>(c)], 30);
-        nearest = std::min(nearest, manhattan(s.hero, c));
-    });
-    if (nearest != kFar) h += nearest;
-    return std::max(h, lower);
 }
 
 }  // namespace solver

@@ -86,13 +86,20 @@ public:
     StepKind step(const FlatState& s, int32_t move, FlatState& out) const;
     // The catch button: false when it does nothing (nothing held, nothing in front).
     bool pressCatch(const FlatState& s, FlatState& out) const;
+    // False where the button would grab rubble that the stage laid inside a
+    // wall. Pulling it out only puts an obstacle on the floor: a solution
+    // that never grabs it makes the same steps (holding nothing only frees
+    // them) in fewer moves, so the search leaves such rubble where it lies.
+    bool worthGrabbing(const FlatState& s) const { return s.held || isFloor(front(s.hero, s.dir)); }
 
     // A lower bound on the moves left from s (kFar: no solution from here).
     int32_t estimate(const FlatState& s) const;
     // A rougher guess that overrates what is left (each rock off the targets
     // as a fetch and twice its distance), which steers a search that only
     // needs some solution; kFar as above.
-    int32_t guess(const FlatState& s) const;
+    int32_t guess(const FlatState& s) const { return guess(s, estimate(s)); }
+    // The same from the estimate of s, where the caller has it already.
+    int32_t guess(const FlatState& s, int32_t lower) const;
 
     int32_t front(int32_t cell, int32_t dir) const { return m_front[static_cast<size_t>(cell * 4 + dir - 1)]; }
     bool isFloor(int32_t c) const { return c >= 0 && m_floor[static_cast<size_t>(c)]; }
@@ -106,6 +113,15 @@ public:
 
 private:
     bool isClear(const FlatState& s) const;
+    // The carry tables' bound: rocks assigned to the targets they fill at the
+    // least summed carry (grabs and releases included), plus the walk to the
+    // first object.
+    int32_t carryBound(const FlatState& s) const;
+    // The fewest rubble that must be moved before every rock can reach a target.
+    int32_t rubbleInTheWay(const FlatState& s, const int32_t* rocks, int32_t lRocks, int32_t heldCell) const;
+    // The bound from how far the rocks must climb to the targets' row (see there).
+    int32_t climbBound(const FlatState& s, const int32_t* rocks, int32_t lRocks,
+                       const int32_t (&steps)[kMaxRocks][kMaxRocks], int32_t walk) const;
 
     const StageDef& m_def;
     std::array<bool, kCells> m_floor{};
@@ -117,6 +133,10 @@ private:
     bool m_bGoalOnly = false;       // a base stage: one goal, reached by the hero when there are no rocks
     std::vector<std::array<uint8_t, kCells>> m_dist;  // per target: floor distance avoiding pits
     std::array<uint8_t, kCells> m_distNearest{};      // to the nearest target
+    std::vector<std::array<uint8_t, kCells * 4>> m_carry;      // per target: its CarryTable
+    std::vector<std::array<uint8_t, kCells * 4>> m_carryPure;  // the same, the carrying steps alone
+    bool m_bTargetsInRow = true;     // every target on one row
+    bool m_bTargetsInColumn = true;  // every target in one column
     bool m_bRubble = false;
     std::vector<uint8_t> m_rubbleCells;
     int32_t m_lFloor = 0;

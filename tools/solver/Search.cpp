@@ -226,9 +226,10 @@ public:
         const size_t lCut = limits.lCut < 0 ? std::numeric_limits<size_t>::max() : static_cast<size_t>(limits.lCut);
         // The fewest moves need the lower bound; some solution comes sooner with the guess.
         auto order = [&](const FlatState& t, size_t g) -> uint16_t {
+            if (limits.bBlind) return 0;
             const int32_t lower = m_board.estimate(t);
             if (lower == kFar || g + static_cast<size_t>(lower) > lCut) return kDeadEnd;
-            return static_cast<uint16_t>(bOptimal || !limits.bGuess ? lower : m_board.guess(t));
+            return static_cast<uint16_t>(bOptimal || !limits.bGuess ? lower : m_board.guess(t, lower));
         };
         const uint16_t h0 = order(start, 0);
         const SolutionCache::Entry* startHit = pCache != nullptr ? pCache->find(start) : nullptr;
@@ -304,8 +305,11 @@ public:
                 }
                 add(next, static_cast<SolverMove>(code));
             }
-            if (!bDone && m_board.pressCatch(s, next)) add(next, s.held ? SolverMove::Release : SolverMove::Catch);
+            if (!bDone && m_board.worthGrabbing(s) && m_board.pressCatch(s, next)) {
+                add(next, s.held ? SolverMove::Release : SolverMove::Catch);
+            }
             if (m_table.size() > limits.lMaxStates) {
+                if (bOptimal) result.lAtLeast = std::min(m_open.lowest(), best);
                 result.bHitLimit = true;
                 break;
             }

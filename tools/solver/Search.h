@@ -75,6 +75,10 @@ struct SearchLimits {
     // solution much sooner where many rocks are to be carried, the fewest
     // moves no longer proven (even at weight 1).
     bool bGuess = false;
+    // Order the search by moves so far alone (breadth first, no estimate):
+    // slow, but a proof of the fewest moves that does not rest on the
+    // estimate, against which the tests check the estimate.
+    bool bBlind = false;
 };
 
 struct SolveResult {
@@ -86,6 +90,9 @@ struct SolveResult {
     size_t lStates = 0;               // boards stored in the visited set
     size_t lExpanded = 0;             // boards whose moves were tried
     size_t lPeakBytes = 0;            // the search's tables at their largest
+    // Where an exact search gave up: every solution takes at least this
+    // many moves (it had looked at every board of a lower bound below it).
+    size_t lAtLeast = 0;
 };
 
 // One search's tables, kept from one start to the next so that proving a

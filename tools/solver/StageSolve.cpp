@@ -47,18 +47,22 @@ SolveResult StageSolver::solve(const StageStart& start) {
 }
 
 SolveResult StageSolver::solveBoard(const BoardState& start) {
+    size_t lAtLeast = 0;
     if (!m_bExactGaveUp) {
         SearchLimits limits;
         limits.lMaxStates = m_board.hasRubble() ? kOptimalStatesRubble : kOptimalStates;
         const SolveResult r = solveState(start, limits);
         if (!r.bHitLimit) return r;
         m_bExactGaveUp = true;
+        lAtLeast = r.lAtLeast;
     }
     // Best first on moves so far plus the guess: a short solution, not a proof.
     SearchLimits rough;
     rough.lMaxStates = kProofStates;
     rough.bGuess = true;
-    return solveState(start, rough);
+    SolveResult r = solveState(start, rough);
+    r.lAtLeast = lAtLeast;
+    return r;
 }
 
 ProofReport StageSolver::prove(const std::vector<StageStart>& starts) {

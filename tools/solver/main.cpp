@@ -197,7 +197,7 @@ std::string moveList(const std::vector<SolverMove>& moves) {
     return out;
 }
 
-const char* provenText(const SolveResult& r) {
+std::string provenText(const SolveResult& r) {
     return r.bOptimal ? "optimal, the fewest" : "not proven the shortest";
 }
 
@@ -239,12 +239,14 @@ int runSolve(const Options& o) {
     const SolveResult r = o.lWeight > 1 || o.lBound > 0 || o.bGuess ? solver.solveState(board, limitsOf(o)) : solver.solveBoard(board);
     const double seconds = secondsSince(t0);
     if (!r.bSolved) {
-        std::printf("no solution%s - %zu states, %zu expanded, %.3f s\n", r.bHitLimit ? " within the bound" : "",
-                    r.lStates, r.lExpanded, seconds);
+        const std::string atLeast = r.lAtLeast > 0 ? " (at least " + std::to_string(r.lAtLeast) + " moves)" : "";
+        std::printf("no solution%s%s - %zu states, %zu expanded, %.3f s\n", r.bHitLimit ? " within the bound" : "",
+                    atLeast.c_str(), r.lStates, r.lExpanded, seconds);
         return kExitUnsolved;
     }
+    const std::string proven = provenText(r) + (r.lAtLeast > 0 ? "; at least " + std::to_string(r.lAtLeast) : "");
     std::printf("solved in %zu moves (%s) - %zu states, %zu expanded, %.3f s, %.1f MB\n", r.aryMove.size(),
-                provenText(r), r.lStates, r.lExpanded, seconds, megabytes(r.lPeakBytes));
+                proven.c_str(), r.lStates, r.lExpanded, seconds, megabytes(r.lPeakBytes));
     std::printf("moves: %s\n", moveList(r.aryMove).c_str());
     if (o.bTrace) {
         for (size_t i = 0; i < r.aryPath.size(); ++i) {

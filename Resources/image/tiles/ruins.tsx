@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" name="ruins" tilewidth="32" tileheight="32" tilecount="31" columns="8">
+<tileset version="1.10" name="ruins" tilewidth="32" tileheight="32" tilecount="32" columns="8">
  <image source="ruins.png" width="256" height="128"/>
  <tile id="0">
   <properties>
@@ -154,6 +154,11 @@
  <tile id="30">
   <properties>
    <property name="name" value="banner_br"/>
+  </properties>
+ </tile>
+ <tile id="31">
+  <properties>
+   <property name="name" value="floor_rubble"/>
   </properties>
  </tile>
 </tileset>
