@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "rules/BoardRules.h"
+#include "rules/StageDefs.h"
 #include "rules/MoveOutcome.h"
 #include "tools/solver/FlatBoard.h"
 #include "tools/solver/Search.h"
@@ -156,9 +157,11 @@ TEST_P(FlatAgainstRules, EstimateNeverExceedsTheFewestMovesOfRandomBoards) {
         EXPECT_LE(board.estimate(flat), static_cast<int32_t>(r.aryMove.size()))
             << "stage " << def->lNo << " board " << i << ": " << r.aryMove.size() << " moves";
     }
-    if (lRocks > 0) EXPECT_GT(lChecked, 0u) << "stage " << def->lNo << ": no board was solved";
+    if (lRocks > 0) {
+        EXPECT_GT(lChecked, 0u) << "stage " << def->lNo << ": no board was solved";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStages, FlatAgainstRules, ::testing::Range(1, 15));
+INSTANTIATE_TEST_SUITE_P(AllStages, FlatAgainstRules, ::testing::Range(1, kStageCount + 1));
 
 }  // namespace

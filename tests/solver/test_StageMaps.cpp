@@ -140,7 +140,7 @@ TEST_P(StageMap, RubbleStandsOnGround) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStages, StageMap, ::testing::Range(1, 15));
+INSTANTIATE_TEST_SUITE_P(AllStages, StageMap, ::testing::Range(1, kStageCount + 1));
 
 TEST(StageBoard, MapWithoutPitfallLayerHasNoPits) {
     TileLayers layers;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "rules/StageDefs.h"
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageSolve.h"
 #include "tools/solver/StageStarts.h"
@@ -63,7 +64,7 @@ TEST_P(StageProof, FirstPlaySolutionReplaysToAClear) {
     EXPECT_TRUE(replayClears(problem, r.aryMove, &why)) << "stage " << def->lNo << ": " << why;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStages, StageProof, ::testing::Range(1, 15));
+INSTANTIATE_TEST_SUITE_P(AllStages, StageProof, ::testing::Range(1, kStageCount + 1));
 
 TEST(StageStarts, ListsEveryCombinationAndSamplesWithAFixedSeed) {
     const StageDef& toi = *stageDef(12);
