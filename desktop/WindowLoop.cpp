@@ -56,7 +56,11 @@ int runWindow(const Options& options, const GameHostConfig& config) {
                      "without one, run it with --headless --script FILE.\n");
         return 1;
     }
-    GameHost host(config, makeDesktopHostPlatform(config.dataDir), desktop::createDesktopAudioInBackground());
+    // A player in the window gets the store pages in the browser; a script
+    // shown in the window only logs them, as it does headless.
+    const bool openLinks = options.script.empty();
+    GameHost host(config, makeDesktopHostPlatform(config.dataDir, openLinks),
+                  desktop::createDesktopAudioInBackground());
     desktop::SdlRenderer& renderer = window->getRenderer();
     // A capture draws the frame as it stands now and reads it back before it
     // is shown, whatever point of the loop asked for it.
