@@ -14,6 +14,7 @@
 #include "rules/MoveOutcome.h"
 #include "tools/solver/FlatBoard.h"
 #include "tools/solver/Search.h"
+#include "tests/solver/StageParamFixture.h"
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageSolve.h"
 
@@ -21,17 +22,8 @@ namespace {
 
 using namespace solver;
 
-class FlatAgainstRules : public ::testing::TestWithParam<int> {
+class FlatAgainstRules : public StageParamFixture {
 protected:
-    void SetUp() override {
-        m_prev = eng::setLogSink([](const std::string&) {});
-        def = stageDef(GetParam());
-        ASSERT_NE(def, nullptr);
-        std::string error;
-        ASSERT_TRUE(loadStageLayers(PETA_RESOURCES_DIR, *def, layers, error)) << error;
-    }
-    void TearDown() override { eng::setLogSink(m_prev); }
-
     // A random board on the floor of the map: hero, facing, some rocks and
     // (every third board) rubble, and the
     // object in front held half the time.
@@ -59,9 +51,6 @@ protected:
         return s;
     }
 
-    const StageDef* def = nullptr;
-    TileLayers layers;
-    eng::LogSink m_prev;
 };
 
 TEST_P(FlatAgainstRules, EveryMoveAgrees) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "rules/StageDefs.h"
+#include "tests/solver/StageParamFixture.h"
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageSolve.h"
 #include "tools/solver/StageStarts.h"
@@ -16,17 +17,8 @@ namespace {
 
 using namespace solver;
 
-class StageProof : public ::testing::TestWithParam<int> {
+class StageProof : public StageParamFixture {
 protected:
-    void SetUp() override {
-        m_prev = eng::setLogSink([](const std::string&) {});
-        def = stageDef(GetParam());
-        ASSERT_NE(def, nullptr);
-        std::string error;
-        ASSERT_TRUE(loadStageLayers(PETA_RESOURCES_DIR, *def, layers, error)) << error;
-    }
-    void TearDown() override { eng::setLogSink(m_prev); }
-
     void expectAllSolved(bool bReplay) {
         const auto starts = listStarts(*def, layers, bReplay);
         ASSERT_FALSE(starts.empty());
@@ -39,9 +31,6 @@ protected:
         }
     }
 
-    const StageDef* def = nullptr;
-    TileLayers layers;
-    eng::LogSink m_prev;
 };
 
 TEST_P(StageProof, EveryFirstPlayIsSolvable) { expectAllSolved(false); }
