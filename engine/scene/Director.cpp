@@ -101,6 +101,7 @@ void Director::replaceScene(Scene* scene) {
     if (old) {
         old->onExit();
         old->cleanup();
+        sceneLeft_ = true;
     }
     setRunning(scene);
 }
@@ -113,6 +114,7 @@ void Director::finishTransition() {
     if (old && old != running_.get()) {
         old->onExit();
         old->cleanup();
+        sceneLeft_ = true;
     }
     eventDispatcher_->setTouchEnabled(true);
 }
@@ -135,6 +137,10 @@ void Director::mainLoop(float dt) {
         }
     }
     AutoreleasePool::drain();
+    if (sceneLeft_) {
+        sceneLeft_ = false;
+        textureCache_->releaseUnusedPictures();
+    }
 }
 
 void Director::drawScene(Renderer& renderer) {
