@@ -4,7 +4,9 @@
 # against a raw SDL loop redrawing one full-screen texture at 60 Hz; the
 # time from process start to the first frame against a bare SDL program;
 # the launch sequence; the offscreen busy frame against raw SDL calls; and
-# the peak memory in a window.
+# the peak memory in a window, also as the part above the anchor (a raw SDL
+# window with one full-screen texture, the platform's floor), which is the
+# game's own. bench/memory_breakdown.sh shows where that memory goes.
 #
 #   bench/side_by_side.sh [BUILD_DIR]
 #
@@ -34,6 +36,7 @@ row() { rows+=("$(printf '%-44s %12s %12s %8s  %s' "$@")"); }
 
 median() { sort -g | awk '{v[NR]=$1} END {if (NR==0) print "-"; else if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b+0 == 0) print "-"; else printf "%.2f", a/b}'; }
+difference() { awk -v a="$1" -v b="$2" 'BEGIN {if (a == "" || b == "") print "-"; else printf "%.1f", a - b}'; }
 ticks_per_second=$(getconf CLK_TCK)
 
 # CPU seconds (user + system) of a running process so far.
@@ -113,7 +116,7 @@ start_display() {
 
 window_figures() {
     local data=$work/data title_cpu=() anchor_cpu=() stage_cpu=() pairs_title=() pairs_stage=()
-    local title_peak=() stage14_peak=() anchor_peak=()
+    local title_peak=() stage14_peak=() anchor_peak=() title_above=() stage14_above=()
     mkdir -p "$data"
     printf 'slot 0\nstage 1\nwait 2\ndump\nlive %s\n' $((rest_seconds + 30)) >"$work/stage1.txt"
     printf 'slot 0\nstage 14\nwait 2\ndump\nlive %s\n' $((rest_seconds + 30)) >"$work/stage14.txt"
@@ -130,6 +133,7 @@ window_figures() {
         anchor_cpu+=("$a") title_cpu+=("$t") stage_cpu+=("$s")
         pairs_title+=("$(ratio "$t" "$a")") pairs_stage+=("$(ratio "$s" "$a")")
         anchor_peak+=("$ap") title_peak+=("$tp") stage14_peak+=("$p14")
+        title_above+=("$(difference "$tp" "$ap")") stage14_above+=("$(difference "$p14" "$ap")")
     done
     local am tm sm
     am=$(printf '%s\n' "${anchor_cpu[@]}" | median)
@@ -142,8 +146,20 @@ window_figures() {
     apm=$(printf '%s\n' "${anchor_peak[@]}" | median)
     tpm=$(printf '%s\n' "${title_peak[@]}" | median)
     s14m=$(printf '%s\n' "${stage14_peak[@]}" | median)
-    row "peak memory MB in a window: title" "$tpm" "$apm" "$(ratio "$tpm" "$apm")" "goal <= 100 MB"
-    row "peak memory MB in a window: stage 14" "$s14m" "$apm" "$(ratio "$s14m" "$apm")" "goal <= 100 MB"
+    # The anchor is the platform's floor: a window, a renderer and one
+    # full-screen texture. When it alone is above the goal, the goal cannot
+    # be met on this machine, and the rows above the anchor are the figures
+    # that are the game's own.
+    local goal="goal <= 100 MB (anchor: raw SDL window, one full-screen texture)"
+    if awk -v a="$apm" 'BEGIN {exit !(a + 0 > 100)}'; then
+        goal="goal <= 100 MB: out of reach here, the anchor alone is $apm MB"
+    fi
+    row "peak memory MB in a window: title" "$tpm" "$apm" "$(ratio "$tpm" "$apm")" "$goal"
+    row "peak memory MB in a window: stage 14" "$s14m" "$apm" "$(ratio "$s14m" "$apm")" "$goal"
+    row "  the same above the anchor: title" "$(printf '%s\n' "${title_above[@]}" | median)" "-" "-" \
+        "the game's own: its libraries, pictures, kept frame, sounds"
+    row "  the same above the anchor: stage 14" "$(printf '%s\n' "${stage14_above[@]}" | median)" "-" "-" \
+        "(median of the run-by-run differences)"
 
     # Start-up, interleaved: one of ours, one of the anchor's, and again. The
     # game's script draws one frame and then prints a dump; the anchor prints

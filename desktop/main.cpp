@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "desktop/HeapLimits.h"
 #include "desktop/Options.h"
 #include "desktop/ProgramRun.h"
 
 int main(int argc, char** argv) {
+    keepBigBlocksOutOfTheHeap();
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {

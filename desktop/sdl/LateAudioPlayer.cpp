@@ -52,11 +52,11 @@ void LateAudioPlayer::run(DeviceOpener openDevice) {
         if (stopping_) return;
         const std::string path = decodes_.front();
         decodes_.pop_front();
-        decoding_ = true;
+        decoding_ = path;
         lock.unlock();
         Mix_Chunk* chunk = SdlAudioPlayer::decodeEffect(path);
         lock.lock();
-        decoding_ = false;
+        decoding_.clear();
         mixer_->adoptEffect(path, chunk);
         playWaiting(path);
     }
@@ -96,15 +96,16 @@ bool LateAudioPlayer::isDecoded(const std::string& path) const { return mixer_ &
 
 void LateAudioPlayer::wantDecoded(const std::string& path, bool first) {
     if (ready_ && !mixer_) return;
-    if (asked_.count(path)) {
-        auto queued = std::find(decodes_.begin(), decodes_.end(), path);
-        if (first && queued != decodes_.end() && queued != decodes_.begin()) {
+    auto queued = std::find(decodes_.begin(), decodes_.end(), path);
+    if (queued != decodes_.end()) {
+        if (first && queued != decodes_.begin()) {
             decodes_.erase(queued);
             decodes_.push_front(path);
         }
         return;
     }
-    asked_.insert(path);
+    // A sound the mixer freed to stay in its budget is decoded again.
+    if (path == decoding_ || isDecoded(path)) return;
     if (first) {
         decodes_.push_front(path);
     } else {
@@ -262,7 +263,7 @@ bool LateAudioPlayer::isReady() const {
 
 void LateAudioPlayer::waitUntilIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return ready_ && decodes_.empty() && !decoding_; });
+    idle_.wait(lock, [this] { return ready_ && decodes_.empty() && decoding_.empty(); });
 }
 
 eng::AudioPlayer* LateAudioPlayer::getDevicePlayer() const {

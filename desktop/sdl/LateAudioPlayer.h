@@ -8,7 +8,8 @@
 // play. An effect asked for before its sound is decoded plays as soon as it
 // is; stopping it first cancels it. Effects preloaded are decoded in the
 // order asked, an effect wanted now goes first, and an effect never
-// preloaded is decoded on its first play. Music streams from its file as it
+// preloaded (or freed since by the mixer, to stay in its budget) is decoded
+// on its first play. Music streams from its file as it
 // plays. Every call is answered at once from what the player knows, so the
 // game never waits for the device.
 //
@@ -26,7 +27,6 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/FileUtils.h"
@@ -80,7 +80,8 @@ private:
     void run(DeviceOpener openDevice);
     // The Ogg file of a sound name ("" with one log line when there is none).
     const std::string& pathOf(const std::string& name);
-    // With the lock held: queues a file for decoding unless it has its sound.
+    // With the lock held: queues a file for decoding unless it is queued,
+    // on the worker, or has its sound.
     void wantDecoded(const std::string& path, bool first);
     bool isDecoded(const std::string& path) const;
     // With the lock held, once ready: the remembered state goes to the device.
@@ -95,12 +96,11 @@ private:
     SdlAudioPlayer* mixer_ = nullptr;           // device_ when it is the mixer
     bool ready_ = false;
     bool stopping_ = false;
-    bool decoding_ = false;
+    std::string decoding_;  // the file on the worker now ("" none)
 
     eng::FileUtils absolutePaths_;  // the device's: full paths only
     std::unordered_map<std::string, std::string> paths_;  // name -> file
     std::deque<std::string> decodes_;        // files, in the order wanted
-    std::unordered_set<std::string> asked_;  // files queued or decoded
     std::vector<std::string> preloads_;      // until ready
     std::vector<PendingPlay> waiting_;       // plays whose sound is not ready
     std::unordered_map<unsigned, unsigned> deviceIds_;  // our id -> the device's

@@ -39,7 +39,7 @@ SdlAudioPlayer::~SdlAudioPlayer() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& entry : effects_) {
-        if (entry.second) Mix_FreeChunk(entry.second);
+        if (entry.second.chunk) Mix_FreeChunk(entry.second.chunk);
     }
     for (auto& entry : music_) {
         if (entry.second) Mix_FreeMusic(entry.second);
@@ -64,11 +64,38 @@ std::string SdlAudioPlayer::pathFor(const std::string& name) {
 
 Mix_Chunk* SdlAudioPlayer::effectFor(const std::string& name) {
     auto it = effects_.find(name);
-    if (it != effects_.end()) return it->second;
+    if (it != effects_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.chunk;
+    }
     const std::string path = pathFor(name);
     Mix_Chunk* chunk = path.empty() ? nullptr : decodeEffect(path);
-    effects_[name] = chunk;
+    keepEffect(name, chunk);
     return chunk;
+}
+
+void SdlAudioPlayer::keepEffect(const std::string& name, Mix_Chunk* chunk) {
+    effects_[name] = Effect{chunk, ++uses_};
+    if (chunk) decodedBytes_ += chunk->alen;
+    while (decodedBytes_ > kDecodedBudget) {
+        auto oldest = effects_.end();
+        for (auto it = effects_.begin(); it != effects_.end(); ++it) {
+            if (!it->second.chunk || it->first == name || isPlaying(it->second.chunk)) continue;
+            if (oldest == effects_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (oldest == effects_.end()) break;  // all that is left is playing
+        decodedBytes_ -= oldest->second.chunk->alen;
+        Mix_FreeChunk(oldest->second.chunk);
+        effects_.erase(oldest);
+    }
+}
+
+bool SdlAudioPlayer::isPlaying(const Mix_Chunk* chunk) const {
+    for (size_t channel = 0; channel < channels_.size(); ++channel) {
+        const int c = static_cast<int>(channel);
+        if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+    }
+    return false;
 }
 
 Mix_Chunk* SdlAudioPlayer::decodeEffect(const std::string& path) {
@@ -78,12 +105,11 @@ Mix_Chunk* SdlAudioPlayer::decodeEffect(const std::string& path) {
 }
 
 void SdlAudioPlayer::adoptEffect(const std::string& name, Mix_Chunk* chunk) {
-    auto it = effects_.find(name);
-    if (it != effects_.end()) {
+    if (effects_.count(name)) {
         if (chunk) Mix_FreeChunk(chunk);  // it has one already
         return;
     }
-    effects_[name] = chunk;
+    keepEffect(name, chunk);
 }
 
 Mix_Music* SdlAudioPlayer::musicFor(const std::string& name) {

@@ -9,10 +9,17 @@
 // played is the Ogg Vorbis file of the same path stem ("sound/strike1.ogg"),
 // found through the engine's file utilities. Pitch is not supported by the
 // mixer and is ignored; pan and gain are applied per play.
+//
+// Decoded effects take about ten times their Ogg files' room, so the player
+// keeps at most kDecodedBudget bytes of them: past it, the effects played
+// least recently that are not playing now are freed, and decoded again when
+// they are played again.
 #pragma once
 
 #include <SDL_mixer.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -33,6 +40,8 @@ std::string oggNameFor(const std::string& name);
 class SdlAudioPlayer : public eng::AudioPlayer {
 public:
     static constexpr int kChannels = 16;
+    // About the effects one stage plays; the two long jingles alone are more.
+    static constexpr size_t kDecodedBudget = 1024 * 1024;
 
     // Needs an open mixer (Mix_OpenAudio) for its whole life. Names are
     // resolved through files, which must outlive the player; null uses the
@@ -70,6 +79,8 @@ public:
     // Decodes an Ogg file for the open mixer; null, with one log line, when it
     // cannot. Safe on any thread while the mixer is open.
     static Mix_Chunk* decodeEffect(const std::string& path);
+    // The bytes of the decoded effects kept now.
+    size_t getDecodedBytes() const { return decodedBytes_; }
 
 private:
     struct ChannelUse {
@@ -77,7 +88,15 @@ private:
         float gain = 1.0f;
     };
 
+    struct Effect {
+        Mix_Chunk* chunk;  // null: could not load
+        uint64_t lastUse;
+    };
+
     Mix_Chunk* effectFor(const std::string& name);
+    // Keeps a decoded effect, then frees others past the budget.
+    void keepEffect(const std::string& name, Mix_Chunk* chunk);
+    bool isPlaying(const Mix_Chunk* chunk) const;
     Mix_Music* musicFor(const std::string& name);
     // The full path of the Ogg file for a name, "" (with one log line per
     // name) when there is none.
@@ -85,7 +104,9 @@ private:
     void applyChannelVolume(int channel);
 
     const eng::FileUtils* files_;
-    std::unordered_map<std::string, Mix_Chunk*> effects_;  // null: could not load
+    std::unordered_map<std::string, Effect> effects_;
+    size_t decodedBytes_ = 0;
+    uint64_t uses_ = 0;
     std::unordered_map<std::string, Mix_Music*> music_;    // null: could not load
     std::unordered_map<std::string, bool> reported_;
     std::vector<ChannelUse> channels_;

@@ -186,9 +186,14 @@ SDL_Texture* SdlRenderer::textureFor(eng::Texture& texture) {
     }
     if (texture.isUndecodable()) return nullptr;
 
-    SDL_Surface* loaded = IMG_Load(texture.getPath().c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    SDL_Surface* rgba = IMG_Load(texture.getPath().c_str());
+    // Most pictures decode as RGBA already; only the others get a converted
+    // copy, so a big picture is not held twice while it is uploaded.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* loaded = rgba;
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (rgba && texture.getColorKey() >= 0) clearColorKey(rgba, texture.getColorKey());
     SDL_Texture* made = rgba ? SDL_CreateTextureFromSurface(sdl_, rgba) : nullptr;
     if (made && surface_) {

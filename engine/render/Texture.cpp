@@ -56,4 +56,10 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
 }
 
+void TextureCache::releaseUnusedPictures() {
+    for (auto& entry : textures_) {
+        if (entry.second->getReferenceCount() == 1) entry.second->setBackendData(nullptr, nullptr);
+    }
+}
+
 }  // namespace eng

@@ -67,6 +67,9 @@ public:
     Texture* addImage(const std::string& name);
     Texture* getTextureForKey(const std::string& name) const;
     void removeAllTextures();
+    // Frees the decoded pictures of textures nothing but the cache holds;
+    // each is decoded again if it is drawn again.
+    void releaseUnusedPictures();
 
 private:
     const FileUtils& files_;

@@ -120,6 +120,7 @@ void Director::replaceScene(Scene* scene) {
     if (old) {
         old->onExit();
         old->cleanup();
+        sceneLeft_ = true;
     }
     setRunning(scene);
 }
@@ -132,6 +133,7 @@ void Director::finishTransition() {
     if (old && old != running_.get()) {
         old->onExit();
         old->cleanup();
+        sceneLeft_ = true;
     }
     eventDispatcher_->setTouchEnabled(true);
 }
@@ -154,6 +156,10 @@ void Director::mainLoop(float dt) {
         }
     }
     AutoreleasePool::drain();
+    if (sceneLeft_) {
+        sceneLeft_ = false;
+        textureCache_->releaseUnusedPictures();
+    }
 }
 
 void Director::drawScene(Renderer& renderer) {

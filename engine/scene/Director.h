@@ -115,6 +115,9 @@ private:
     uint64_t frames_ = 0;
     uint64_t sceneChanges_ = 0;
     uint64_t transitionStartFrame_ = 0;  // a fade starts counting on the next tick
+    // A scene left: once the references the tick handed out are dropped, the
+    // pictures only it drew are freed.
+    bool sceneLeft_ = false;
 };
 
 }  // namespace eng

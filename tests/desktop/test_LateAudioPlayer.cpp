@@ -122,6 +122,25 @@ TEST_F(LateAudioTest, WithoutADeviceEverythingGoesToTheSilentPlayer) {
     EXPECT_EQ(silent->count("playEffect"), 2u);
 }
 
+TEST_F(LateAudioTest, AnEffectTheMixerFreedIsDecodedAgainAndPlays) {
+    makePlayer();
+    // The longest effects, together past the mixer's budget of decoded sound.
+    const char* effects[] = {"sound/bgm_gameover_1.m4a", "sound/ME011-090610-fanfare02-wav.m4a",
+                             "sound/fall02.m4a", "sound/arasuji_10.m4a", "sound/lion2.m4a",
+                             "sound/monster7.m4a"};
+    for (const char* name : effects) audio_->preloadEffect(name);
+    openDevice();
+    auto* mixer = dynamic_cast<desktop::SdlAudioPlayer*>(audio_->getDevicePlayer());
+    ASSERT_NE(mixer, nullptr);
+    const std::string freed =
+        eng::Director::getInstance()->getFileUtils()->fullPathForFilename("sound/bgm_gameover_1.ogg");
+    ASSERT_FALSE(mixer->hasEffect(freed));
+
+    EXPECT_NE(audio_->playEffect(effects[0], false, 1, 0, 1), 0u);
+    audio_->waitUntilIdle();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST_F(LateAudioTest, ASoundWithoutAFileIsNeitherWaitedForNorPlayed) {
     makePlayer();
     EXPECT_EQ(audio_->playEffect("sound/none.m4a", false, 1, 0, 1), 0u);

@@ -128,6 +128,38 @@ TEST_F(MixerTest, AMissingSoundPlaysNothingAndIsReportedOnce) {
     EXPECT_NE(lines[0].find("sound/none.ogg"), std::string::npos) << lines[0];
 }
 
+// The longest effects first: together they are past the decoded budget.
+const std::vector<std::string> kLongEffects = {
+    "sound/bgm_gameover_1.m4a", "sound/ME011-090610-fanfare02-wav.m4a", "sound/fall02.m4a",
+    "sound/arasuji_10.m4a",     "sound/lion2.m4a",                       "sound/monster7.m4a",
+};
+
+TEST_F(MixerTest, DecodedEffectsStayInTheBudgetAndAFreedOnePlaysAgain) {
+    for (const std::string& name : kLongEffects) {
+        player_.preloadEffect(name);
+        EXPECT_LE(player_.getDecodedBytes(), desktop::SdlAudioPlayer::kDecodedBudget) << name;
+    }
+    const std::string& first = kLongEffects.front();
+    EXPECT_FALSE(player_.hasEffect(first)) << "the least recently used goes first";
+    EXPECT_TRUE(player_.hasEffect(kLongEffects.back()));
+
+    const unsigned id = player_.playEffect(first, false, 1, 0, 1);
+    EXPECT_NE(id, 0u);
+    EXPECT_GE(player_.getChannelOf(id), 0);
+    EXPECT_TRUE(player_.hasEffect(first));
+    EXPECT_LE(player_.getDecodedBytes(), desktop::SdlAudioPlayer::kDecodedBudget);
+    player_.stopEffect(id);
+}
+
+TEST_F(MixerTest, AnEffectStillPlayingIsNeverFreed) {
+    const std::string& looped = kLongEffects.front();
+    const unsigned id = player_.playEffect(looped, true, 1, 0, 1);
+    for (const std::string& name : kLongEffects) player_.preloadEffect(name);
+    EXPECT_TRUE(player_.hasEffect(looped));
+    EXPECT_GE(player_.getChannelOf(id), 0) << "it plays on";
+    player_.stopEffect(id);
+}
+
 TEST(DesktopAudio, WithoutADeviceTheGameRunsOnSilently) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<std::string> lines;
