@@ -30,11 +30,15 @@ protected:
         if (!texture->getBackendData()) texture->setBackendData(&releases, [](void* n) { ++*static_cast<int*>(n); });
         return texture;
     }
+
+    // Counters of releases, kept by the fixture: the cache frees what is
+    // still decoded when the engine is torn down, after the test body.
+    int leftOnly = 0;
+    int shared = 0;
+    int releases = 0;
 };
 
 TEST_F(PictureReleaseTest, ALeftScenesOwnPicturesAreFreedAndSharedOnesKept) {
-    int leftOnly = 0;
-    int shared = 0;
     Texture* splash = showIn(scene(), "Default@2x.png", leftOnly);
     Texture* card = showIn(scene(), "image/card/js_y_01.png", shared);
     Scene* next = Scene::create();
@@ -51,7 +55,6 @@ TEST_F(PictureReleaseTest, ALeftScenesOwnPicturesAreFreedAndSharedOnesKept) {
 }
 
 TEST_F(PictureReleaseTest, AFadeKeepsTheOldScenesPicturesUntilItEnds) {
-    int releases = 0;
     Texture* splash = showIn(scene(), "Default@2x.png", releases);
     Director::getInstance()->replaceScene(TransitionFade::create(0.5f, Scene::create()));
     tick(20);
