@@ -145,7 +145,8 @@ TEST(Search, RubbleMayFallIntoAPitButARockMayNot) {
 // same board without it.
 TEST(Search, RubbleInsideAWallIsLeftWhereItLies) {
     const TileLayers layers = layersOf(kRoom);
-    const StageDef def = baseStage({5, 8});
+    StageDef def = baseStage({5, 8});
+    def.rectRubble = CellRect{5, 5, 0, 0};  // the wall cell the rubble is laid in
     const FlatBoard flat(def, layers, true);
     const BoardState walled = board({5, 1}, kDirDown, {{{5, 3}, kObjectKindRock}, {{5, 0}, kObjectKindRubble}}, {5, 8});
     FlatState start, grabbed;
@@ -158,6 +159,9 @@ TEST(Search, RubbleInsideAWallIsLeftWhereItLies) {
     ASSERT_TRUE(without.bOptimal);
     EXPECT_EQ(with.aryMove.size(), without.aryMove.size());
     EXPECT_NE(with.aryMove.front(), SolverMove::Catch);
+    // Rubble laid in a wall that no rubble rule names has no place in a board.
+    const FlatBoard plain(baseStage({5, 8}), layers, true);
+    EXPECT_FALSE(plain.flatten(walled, start));
 }
 
 TEST(Search, CarriesARockToTheGoal) {

@@ -90,6 +90,7 @@ FlatBoard::FlatBoard(const StageDef& def, const TileLayers& layers, bool bRubble
         for (int32_t c = 0; c < kCells; ++c) {
             if (m_floor[static_cast<size_t>(c)] || (def.rectRubble && def.rectRubble->contains(cellAt(c)))) {
                 m_rubbleCells.push_back(static_cast<uint8_t>(c));
+                m_rubbleCellMask.set(static_cast<size_t>(c));
             }
         }
     }
@@ -104,7 +105,9 @@ bool FlatBoard::flatten(const BoardState& state, FlatState& out) const {
         const int8_t c = cellOrNone(entry.first);
         if (c < 0) return false;
         if (entry.second.lKind == kObjectKindRubble) {
-            if (!m_bRubble) return false;
+            // Rubble is packed over rubbleCells(); a piece anywhere else
+            // has no bit of its own, so the board cannot hold it.
+            if (!m_bRubble || !m_rubbleCellMask.test(static_cast<size_t>(c))) return false;
             out.rubble.set(c);
         } else {
             out.rocks.set(c);

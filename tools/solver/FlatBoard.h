@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -139,6 +140,7 @@ private:
     bool m_bTargetsInColumn = true;  // every target in one column
     bool m_bRubble = false;
     std::vector<uint8_t> m_rubbleCells;
+    std::bitset<kCells> m_rubbleCellMask;  // the same cells, for lookups
     int32_t m_lFloor = 0;
 };
 
