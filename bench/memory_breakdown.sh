@@ -14,28 +14,14 @@ build=${1:-build}
 game=$build/peta-relay
 anchor=$build/bench/anchors/anchor_texture_loop
 settle=${BENCH_SETTLE_SECONDS:-7}
-work=$(mktemp -d "${TMPDIR:-/tmp}/peta-memory.XXXXXX")
-xvfb_pid=
-
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+work_prefix=peta-memory
+. "$(dirname "$0")/bench_display.sh"
 
 if [ ! -x "$game" ] || [ ! -x "$anchor" ]; then
     echo "memory_breakdown: build the game and bench/anchors first" >&2
     exit 1
 fi
-if command -v Xvfb >/dev/null 2>&1; then
-    for n in $(seq 90 119); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
-    Xvfb ":$n" -screen 0 1280x1200x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-    export DISPLAY=":$n"
-elif [ -z "${DISPLAY:-}" ]; then
+if ! start_display; then
     echo "memory_breakdown: no Xvfb and no display" >&2
     exit 1
 fi

@@ -22,14 +22,8 @@ game=$build/peta-relay
 anchors=$build/bench/anchors
 runs=${BENCH_RUNS:-3}
 rest_seconds=${BENCH_REST_SECONDS:-5}
-work=$(mktemp -d "${TMPDIR:-/tmp}/peta-bench.XXXXXX")
-xvfb_pid=
-
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+work_prefix=peta-bench
+. "$(dirname "$0")/bench_display.sh"
 
 rows=()
 row() { rows+=("$(printf '%-44s %12s %12s %8s  %s' "$@")"); }
@@ -91,27 +85,6 @@ wall_of() {
     "$@" >/dev/null 2>&1
     end=$(date +%s%N)
     awk -v s="$start" -v e="$end" 'BEGIN {printf "%.4f", (e - s) / 1e9}'
-}
-
-start_display() {
-    if command -v Xvfb >/dev/null 2>&1; then
-        local n
-        for n in $(seq 90 119); do
-            [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-        done
-        Xvfb ":$n" -screen 0 1280x1200x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-        export DISPLAY=":$n"
-        window_note="window figures under Xvfb (Mesa software OpenGL)"
-        return 0
-    fi
-    if [ -n "${DISPLAY:-}" ]; then
-        window_note="Xvfb is not installed: window figures on the current display $DISPLAY"
-        return 0
-    fi
-    window_note="Xvfb is not installed and no display is set: window figures left out"
-    return 1
 }
 
 window_figures() {
