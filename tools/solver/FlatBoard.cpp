@@ -86,11 +86,12 @@ FlatBoard::FlatBoard(const StageDef& def, const TileLayers& layers, bool bRubble
         m_bTargetsInColumn = m_bTargetsInColumn && t % 11 == m_aryTarget[0] % 11;
     }
 
+    m_rubbleSlot.fill(-1);
     if (m_bRubble) {
         for (int32_t c = 0; c < kCells; ++c) {
             if (m_floor[static_cast<size_t>(c)] || (def.rectRubble && def.rectRubble->contains(cellAt(c)))) {
+                m_rubbleSlot[static_cast<size_t>(c)] = static_cast<int16_t>(m_rubbleCells.size());
                 m_rubbleCells.push_back(static_cast<uint8_t>(c));
-                m_rubbleCellMask.set(static_cast<size_t>(c));
             }
         }
     }
@@ -107,7 +108,7 @@ bool FlatBoard::flatten(const BoardState& state, FlatState& out) const {
         if (entry.second.lKind == kObjectKindRubble) {
             // Rubble is packed over rubbleCells(); a piece anywhere else
             // has no bit of its own, so the board cannot hold it.
-            if (!m_bRubble || !m_rubbleCellMask.test(static_cast<size_t>(c))) return false;
+            if (!m_bRubble || rubbleSlot(c) < 0) return false;
             out.rubble.set(c);
         } else {
             out.rocks.set(c);

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -109,6 +108,8 @@ public:
     // The cells rubble can ever lie on (its start cells and the floor), in
     // a fixed order: the rubble bits of a packed key are over this list.
     const std::vector<uint8_t>& rubbleCells() const { return m_rubbleCells; }
+    // A cell's place in rubbleCells(), or -1 where rubble can never lie.
+    int16_t rubbleSlot(int32_t c) const { return m_rubbleSlot[static_cast<size_t>(c)]; }
     int32_t floorCells() const { return m_lFloor; }
     const StageDef& def() const { return m_def; }
 
@@ -140,7 +141,7 @@ private:
     bool m_bTargetsInColumn = true;  // every target in one column
     bool m_bRubble = false;
     std::vector<uint8_t> m_rubbleCells;
-    std::bitset<kCells> m_rubbleCellMask;  // the same cells, for lookups
+    std::array<int16_t, kCells> m_rubbleSlot;  // the inverse of m_rubbleCells
     int32_t m_lFloor = 0;
 };
 

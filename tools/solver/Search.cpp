@@ -57,11 +57,7 @@ struct Node {
 template <int W>
 class Packer {
 public:
-    explicit Packer(const FlatBoard& board) : m_board(board) {
-        m_slotOf.fill(-1);
-        const auto& cells = board.rubbleCells();
-        for (size_t i = 0; i < cells.size(); ++i) m_slotOf[cells[i]] = static_cast<int16_t>(i);
-    }
+    explicit Packer(const FlatBoard& board) : m_board(board) {}
 
     Key<W> pack(const FlatState& s) const {
         Key<W> k{};
@@ -72,7 +68,7 @@ public:
         k.w[0] = main;
         if (W > 1) {
             s.rubble.forEach([&](int32_t c) {
-                const int16_t slot = m_slotOf[static_cast<size_t>(c)];
+                const int16_t slot = m_board.rubbleSlot(c);
                 k.w[1 + slot / 64] |= 1ull << (slot % 64);
             });
         }
@@ -100,7 +96,6 @@ public:
 
 private:
     const FlatBoard& m_board;
-    std::array<int16_t, kCells> m_slotOf{};
 };
 
 // The visited set: nodes in insertion order and an open-addressing table of
