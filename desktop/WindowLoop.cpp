@@ -126,8 +126,7 @@ int runWindow(const Options& options, const GameHostConfig& config) {
                 pacer.requestRedraw();
                 break;
             case desktop::InputAction::Resized:
-                play.followPicture(input);
-                pacer.requestRedraw();
+                play.followPicture(input);  // the pacer redraws after a resize by itself
                 break;
             default:
                 break;
