@@ -18,6 +18,7 @@
 #include "store/GameApp.h"
 #include "store/SaveSlots.h"
 #include "widgets/Chara.h"
+#include "widgets/ScreenParts.h"
 
 namespace {
 
@@ -30,11 +31,9 @@ const PosEx kCoinCorner(1, 1);
 const char* const kCoinFrame = "item/i_gld.png";
 const char* const kCoinSound = "sound/se_coinget_1.m4a";
 
-float appScale() { return g_pApp ? g_pApp->m_fScale : 1.0f; }
-
 eng::Sprite* createCoinSprite() {
     eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(kCoinFrame);
-    sprite->setScale(2.0f * appScale());
+    sprite->setScale(2.0f * scrScale());
     if (sprite->getTexture()) sprite->getTexture()->setAliasTexParameters();
     return sprite;
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "store/GameApp.h"
+#include "widgets/ScreenParts.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ bool SceneGame::tileActionObject(PosEx cell) {
 void SceneGame::showBalloon(const char* frame) {
     removeBalloon();
     eng::Sprite* balloon = eng::Sprite::createWithSpriteFrameName(frame);
-    balloon->setScale(4.0f * (g_pApp ? g_pApp->m_fScale : 1.0f));
+    balloon->setScale(4.0f * scrScale());
     eng::Vec2 pos;
     // One cell above the hero, whatever way it faces.
     getPosEx(m_posYB.x, m_posYB.y + 1, pos);

@@ -14,6 +14,7 @@
 #include "widgets/AssetNames.h"
 #include "widgets/LayoutGrid.h"
 #include "widgets/NineSprite.h"
+#include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
 
 namespace {
@@ -41,7 +42,7 @@ eng::Label* addHudBox(eng::Node* board, int column, const char* iconFrame) {
     board->addChild(icon, kZHud);
 
     eng::Label* label = createLabel(kFont, "", eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    label->setScale(2.0f * (g_pApp ? g_pApp->m_fScale : 1.0f));
+    label->setScale(2.0f * scrScale());
     label->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
     label->setPosition(p.x - 65, p.y - 3);
     label->setAlignment(eng::TextHAlignment::Left);

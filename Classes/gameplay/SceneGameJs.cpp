@@ -14,6 +14,7 @@
 #include "store/GameApp.h"
 #include "store/Js.h"
 #include "widgets/Chara.h"
+#include "widgets/ScreenParts.h"
 
 namespace {
 
@@ -56,8 +57,6 @@ public:
 private:
     eng::RefPtr<eng::Texture> m_pTexture;
 };
-
-float appScale() { return g_pApp ? g_pApp->m_fScale : 1.0f; }
 
 }  // namespace
 
@@ -130,7 +129,7 @@ bool SceneGameJs::init() {
     for (int y = kHomeTop - kRows + 1; y <= kHomeTop; ++y) {
         for (int x = kHomeLeft; x < kHomeLeft + kColumns; ++x) {
             eng::Sprite* pedestal = eng::Sprite::createWithSpriteFrameName(kPedestalFrame);
-            pedestal->setScale(2.0f * appScale());
+            pedestal->setScale(2.0f * scrScale());
             getPosEx2(x, y, pos);
             pedestal->setPosition(pos);
             if (pedestal->getTexture()) pedestal->getTexture()->setAliasTexParameters();

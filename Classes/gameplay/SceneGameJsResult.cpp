@@ -13,7 +13,6 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/base/Log.h"
-#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -47,12 +46,6 @@ constexpr int kZShareLogo = 9;
 constexpr float kTitleTime = 2.0f;  // the whole title's letters start within this
 const eng::Size kShareSize(88, 88);
 const eng::Color3B kYellow(255, 255, 0);
-
-float appScale() { return g_pApp ? g_pApp->m_fScale : 1.0f; }
-
-bool isJapanese() { return eng::getCurrentLanguage() == eng::LanguageType::Japanese; }
-
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
 void playSound(const char* file) {
     if (g_pApp) g_pApp->sndPlaySnd(file);
@@ -92,8 +85,8 @@ void SceneGameJs::eventComplete() {
 
 void SceneGameJs::effectComplete() {
     beginResult(kFanfare);
-    const eng::Size visible = visibleSize();
-    const float scale = appScale();
+    const eng::Size visible = scrSize();
+    const float scale = scrScale();
 
     // The hero hops off the picture to the left.
     eng::Vec2 heroTo;
@@ -137,7 +130,7 @@ void SceneGameJs::effectComplete() {
     // The reward line, then the reward's coin flight (already credited).
     eng::Vec2 rewardPos;
     getPosEx(5, 2, rewardPos);
-    eng::Label* reward = createLabel(kFont, jsRewardText(m_bFirstClear, m_lReward, isJapanese()),
+    eng::Label* reward = createLabel(kFont, jsRewardText(m_bFirstClear, m_lReward, scrIsJapanese()),
                                      eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
     reward->setScale(3.0f * scale);
     reward->setColor(kYellow);
@@ -173,7 +166,7 @@ void SceneGameJs::effectGameOver() {
 
 void SceneGameJs::menuCallbackShare(eng::Ref*) {
     const Js* js = currentJs();
-    const std::string text = jsShareText(js ? js->name : std::string(), isJapanese());
+    const std::string text = jsShareText(js ? js->name : std::string(), scrIsJapanese());
     AppPlatform::sclShare(text.c_str(), true);
 }
 

@@ -15,7 +15,6 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -50,12 +49,6 @@ constexpr float kButtonJumpTime = 0.5f;
 constexpr float kButtonY = 110.0f;
 const eng::Size kButtonSize(200, 150);
 
-float appScale() { return g_pApp ? g_pApp->m_fScale : 1.0f; }
-
-bool isJapanese() { return eng::getCurrentLanguage() == eng::LanguageType::Japanese; }
-
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
-
 // Adds one to a count kept as decimal text, stopping at the largest value.
 void raiseCount(std::string& text) {
     const int32_t count = ss2l(text);
@@ -77,14 +70,14 @@ void SceneGame::eventComplete() {
 void SceneGame::effectComplete() {
     beginResult(kFanfare);
 
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = scrSize();
     if (m_pYB->getNumberOfRunningActions() > 0) m_pYB->stopAllActions();
     m_pYB->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.2f),
         eng::JumpTo::create(0.5f, eng::Vec2(0.5f * visible.width, 0.35f * visible.width), 0.1f * visible.height, 1),
         eng::CallFunc::create([this] { setFacingYB(kDirDown); })));
 
-    addResultBanner(isJapanese() ? "クリア" : "COMPLETE", kZCompleteBanner);
+    addResultBanner(scrText("クリア", "COMPLETE"), kZCompleteBanner);
 
     const int32_t lStage = g_pApp ? g_pApp->m_stgNo : 0;
     if (lStage >= 1 && lStage < kStageCount) {
@@ -98,7 +91,7 @@ void SceneGame::effectComplete() {
 
 void SceneGame::effectComplete1() {
     addHomeAndSelectButtons(3, 0.6f, 1.0f, [this](eng::Ref* s) { buttonCallbackSelect(s); });
-    addResultButton(isJapanese() ? "つぎへ" : "NEXT", 3, 2, 1.4f, [this](eng::Ref* s) { buttonCallbackNext(s); });
+    addResultButton(scrText("つぎへ", "NEXT"), 3, 2, 1.4f, [this](eng::Ref* s) { buttonCallbackNext(s); });
 }
 
 void SceneGame::effectComplete2() {
@@ -141,12 +134,12 @@ void SceneGame::beginResult(const char* music) {
 }
 
 void SceneGame::addResultBanner(const char* title, int bannerZ) {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = scrSize();
     const eng::Vec2 start(1.5f * visible.width, 2.0f * visible.height / 3.0f);
     const eng::Vec2 end(0.5f * visible.width, 2.0f * visible.height / 3.0f);
 
     if (eng::TMXTiledMap* banner = eng::TMXTiledMap::create(kBannerMap)) {
-        banner->setScale(2.0f * appScale());
+        banner->setScale(2.0f * scrScale());
         banner->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         addChild(banner, bannerZ);
         for (eng::TMXLayer* layer : banner->getLayers()) layer->setAliasTexParameters();
@@ -155,7 +148,7 @@ void SceneGame::addResultBanner(const char* title, int bannerZ) {
     }
 
     eng::Label* label = createLabel(kFont, title, eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-    label->setScale(5.0f * appScale());
+    label->setScale(5.0f * scrScale());
     addChild(label, kZTitle);
     label->setPosition(start);
     label->runAction(eng::MoveTo::create(kSlideTime, end));
@@ -163,7 +156,7 @@ void SceneGame::addResultBanner(const char* title, int bannerZ) {
 
 void SceneGame::addResultButton(const char* text, int columns, int column, float delay,
                                 const std::function<void(eng::Ref*)>& callback) {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = scrSize();
     const float x = getGlidPos(visible.width, columns, column);
     eng::MenuItem* item =
         createButton(text, eng::Vec2(x, -0.1f * visible.height), kButtonSize, this, callback, kZResultButton);
@@ -175,9 +168,9 @@ void SceneGame::addResultButton(const char* text, int columns, int column, float
 
 void SceneGame::addHomeAndSelectButtons(int columns, float homeDelay, float selectDelay,
                                         const std::function<void(eng::Ref*)>& onSelect) {
-    addResultButton(isJapanese() ? "ホーム" : "HOME", columns, 0, homeDelay,
+    addResultButton(scrText("ホーム", "HOME"), columns, 0, homeDelay,
                     [this](eng::Ref* s) { buttonCallbackHome(s); });
-    addResultButton(isJapanese() ? "ステージ\r\nセレクト" : "STAGE\r\nSELECT", columns, 1, selectDelay, onSelect);
+    addResultButton(scrText("ステージ\r\nセレクト", "STAGE\r\nSELECT"), columns, 1, selectDelay, onSelect);
 }
 
 void SceneGame::presentGameOver(const std::function<void(eng::Ref*)>& onSelect,
@@ -186,7 +179,7 @@ void SceneGame::presentGameOver(const std::function<void(eng::Ref*)>& onSelect,
     effectGameOverYB();
     addResultBanner("GAME OVER", kZGameOverBanner);
     addHomeAndSelectButtons(3, 0.6f, 0.7f, onSelect);
-    addResultButton(isJapanese() ? "リトライ" : "RETRY", 3, 2, 0.8f, onRetry);
+    addResultButton(scrText("リトライ", "RETRY"), 3, 2, 0.8f, onRetry);
 }
 
 // ---- Result buttons ------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "widgets/Chara.h"
 #include "widgets/LayoutGrid.h"
 #include "widgets/NineSprite.h"
+#include "widgets/ScreenParts.h"
 
 namespace {
 
@@ -63,8 +64,6 @@ const ArrowDef kArrows[] = {
     {"etc/arrow_b_0.png", "etc/arrow_b_1.png", 1, 0, "ブレード", PadMove::Back},
     {"etc/arrow_br_0.png", "etc/arrow_br_1.png", 2, 0, "ブレード", PadMove::RBack},
 };
-
-float appScale() { return g_pApp ? g_pApp->m_fScale : 1.0f; }
 
 void setAliased(eng::Sprite* sprite) {
     if (sprite && sprite->getTexture()) sprite->getTexture()->setAliasTexParameters();
@@ -138,14 +137,14 @@ void SceneGame::initLayer() {
     addChild(m_pLayerBtn, kZButtonLayer);
 
     eng::Sprite* header = eng::Sprite::createWithSpriteFrameName("etc/bg_header_16.png");
-    header->setScale(4.0f * appScale());
+    header->setScale(4.0f * scrScale());
     header->setAnchorPoint(eng::Vec2(0.5f, 1.0f));
     header->setPosition(visible.width / 2, visible.height);
     setAliased(header);
     addChild(header, kZFrame);
 
     eng::Sprite* footer = eng::Sprite::createWithSpriteFrameName("etc/bg_footer_16.png");
-    footer->setScale(4.0f * appScale());
+    footer->setScale(4.0f * scrScale());
     footer->setAnchorPoint(eng::Vec2(0.5f, 0.0f));
     footer->setPosition(visible.width / 2, 0);
     setAliased(footer);
@@ -171,7 +170,7 @@ void SceneGame::initButton() {
                                     [this](eng::Ref* sender) { menuCallbackPause(sender); });
     pauseItem->setPosition(getGlidPos(w, 5, 4), getGlidPos(w, 6, 1));
     eng::Sprite* pauseIcon = eng::Sprite::createWithSpriteFrameName("etc/pause_120x120.png");
-    pauseIcon->setScale(4.0f * appScale());
+    pauseIcon->setScale(4.0f * scrScale());
     pauseIcon->setPosition(50, 55);
     setAliased(pauseIcon);
     pauseItem->addChild(pauseIcon, kZButton);
@@ -206,7 +205,7 @@ void SceneGame::initMap(const char* file) {
     }
     const float w = getVisibleWidth();
     m_pMap->setPosition(static_cast<float>(static_cast<int>(-w / 20)), static_cast<float>(static_cast<int>(-w / 20)));
-    m_pMap->setScale(2.0f * appScale());
+    m_pMap->setScale(2.0f * scrScale());
     m_pLayerBoard->addChild(m_pMap, kZMap);
     for (eng::TMXLayer* layer : m_pMap->getLayers()) layer->setAliasTexParameters();
 

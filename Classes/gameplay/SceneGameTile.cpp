@@ -16,6 +16,7 @@
 #include "store/GameApp.h"
 #include "widgets/AssetNames.h"
 #include "widgets/Chara.h"
+#include "widgets/ScreenParts.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ int32_t SceneGame::isGameOver() const { return isOutOfLives(m_lLife) ? kStatusLo
 
 void SceneGame::effectStar() {
     eng::Sprite* star = eng::Sprite::createWithSpriteFrameName("item/sticon4e-2.png");
-    star->setScale(2.0f * (g_pApp ? g_pApp->m_fScale : 1.0f));
+    star->setScale(2.0f * scrScale());
     star->setPosition(m_pYB->getPosition());
     if (star->getTexture()) star->getTexture()->setAliasTexParameters();
     m_pLayerBoard->addChild(star, kZStar);

@@ -12,6 +12,7 @@
 #include "store/GameApp.h"
 #include "store/SaveSlots.h"
 #include "widgets/Chara.h"
+#include "widgets/ScreenParts.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const char* const kRubbleFrames[] = {"fsm/broken_pillar.png", "fsm/broken_pillar
 // A sprite of the atlas at the centre of cell on the board layer.
 eng::Sprite* addBoardSprite(SceneGame& game, const char* frame, const PosEx& cell, int z) {
     eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(frame);
-    sprite->setScale(2.0f * (g_pApp ? g_pApp->m_fScale : 1.0f));
+    sprite->setScale(2.0f * scrScale());
     eng::Vec2 pos;
     game.getPosEx2(cell.x, cell.y, pos);
     sprite->setPosition(pos);

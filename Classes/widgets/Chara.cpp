@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
 #include "store/GameApp.h"
+#include "widgets/ScreenParts.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Chara::initChara() {
     m_posImg = eng::Vec2(0, 0);
     m_sizeImg = eng::Size(32, 48);
     for (auto& list : m_listRect) list.clear();
-    setScale(2.0f * (g_pApp ? g_pApp->m_fScale : 1.0f));
+    setScale(2.0f * scrScale());
 }
 
 void Chara::setImage(float w, float h) {

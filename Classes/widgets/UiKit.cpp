@@ -2,9 +2,9 @@
 
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "store/GameApp.h"
 #include "widgets/AssetNames.h"
 #include "widgets/NineSprite.h"
+#include "widgets/ScreenParts.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ eng::Node* buttonFrame(const char* frameName, const eng::Size& size) {
     return frame;
 }
 
-float screenScale() { return g_pApp ? g_pApp->m_fScale : 1.0f; }
 
 }  // namespace
 
@@ -62,7 +61,7 @@ eng::MenuItem* createButton(const char* str, const eng::Vec2& pos, const eng::Si
 
     if (str && *str) {
         eng::Label* label = createLabel(kFont, str, eng::TextHAlignment::Left, 0, eng::Vec2(0, 0));
-        label->setScale(3.0f * screenScale());
+        label->setScale(3.0f * scrScale());
         label->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
         if (z != 0) {
             item->addChild(label, z);

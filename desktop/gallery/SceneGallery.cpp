@@ -13,6 +13,7 @@
 #include "widgets/AssetNames.h"
 #include "widgets/Chara.h"
 #include "widgets/LayoutGrid.h"
+#include "widgets/ScreenParts.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/UiKit.h"
 
@@ -24,7 +25,6 @@ constexpr float kGridCellHeight = 120.0f;
 constexpr float kGridTop = 600.0f;  // the grid view runs from y 0 up to here
 constexpr float kThumbSize = 72.0f;
 
-float screenScale() { return g_pApp ? g_pApp->m_fScale : 1.0f; }
 
 }  // namespace
 
@@ -68,11 +68,11 @@ void SceneGallery::initHeroes() {
 void SceneGallery::initLabels() {
     const float width = getContentSize().width;
     eng::Label* ja = createLabel(kFont, "ペタくんの岩盤リレー", eng::TextHAlignment::Center, 0, eng::Vec2());
-    ja->setScale(3.0f * screenScale());
+    ja->setScale(3.0f * scrScale());
     ja->setPosition(width * 0.5f, 790);
     addChild(ja, 3);
     eng::Label* en = createLabel(kFont, "Peta's Relay\r\nABC abc 0123", eng::TextHAlignment::Center, 0, eng::Vec2());
-    en->setScale(3.0f * screenScale());
+    en->setScale(3.0f * scrScale());
     en->setPosition(width * 0.5f, 735);
     addChild(en, 3);
 }
@@ -87,11 +87,11 @@ void SceneGallery::initButtons() {
     pressed->selected();  // shows the pressed frame until touched
 
     eng::Label* text = createLabel(kFont, "SHARE", eng::TextHAlignment::Left, 0, eng::Vec2());
-    text->setScale(3.0f * screenScale());
+    text->setScale(3.0f * scrScale());
     eng::ControlButton* plain = createBtn(eng::Vec2(getGlidPos(width, 4, 2), y), text);
     addChild(plain, 4);
     eng::Label* text2 = createLabel(kFont, "SHARE", eng::TextHAlignment::Left, 0, eng::Vec2());
-    text2->setScale(3.0f * screenScale());
+    text2->setScale(3.0f * scrScale());
     eng::ControlButton* lit = createBtn(eng::Vec2(getGlidPos(width, 4, 3), y), text2);
     addChild(lit, 4);
     lit->setHighlighted(true);
