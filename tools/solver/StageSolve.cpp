@@ -121,8 +121,12 @@ WorstReport StageSolver::worst(const std::vector<StageStart>& starts) {
         SolveResult r;
         if (m_bExactGaveUp) {
             // Past an exact search that gave up, only some solution is in reach.
+            // Unweighted, the guess's order keeps close to the boards the
+            // solutions found so far pass (the cache ends a search there); a
+            // weighted one ran off to far longer solutions and overstated
+            // the worst start (205 moves for a stage-14 replay whose own
+            // search finds 119).
             SearchLimits rough;
-            rough.lWeight = kProofWeight;
             rough.lMaxStates = kProofStates;
             rough.bGuess = true;
             r = solveState(state, rough);
