@@ -19,8 +19,10 @@
 // (with N: another map for the stage), --start "hero=X,Y dir=D rocks=X,Y;X,Y" (this
 // start instead of the first play), --sample K and --seed S (prove K starts
 // drawn with seed S), --weight W (a weighted search: some solution, sooner),
-// --guess (order the search by the rougher guess, not the lower bound) and
-// --bound N (give up past N boards).
+// --guess (order the search by the rougher guess, not the lower bound),
+// --bound N (give up past N boards) and --cut M (only solutions of at most M
+// moves: with --guess, a quick probe for one; a search that runs out of
+// boards without one proves there is none).
 // Exit status: 0 solved, 1 no solution (or a proof failed), 2 bad usage or input.
 #include <sys/resource.h>
 
@@ -66,6 +68,7 @@ struct Options {
     bool bPlayScript = false;
     int32_t lWeight = 1;
     size_t lBound = 0;  // 0: the solver's own
+    int32_t lCut = -1;  // -1: no cut
 };
 
 int usage() {
@@ -73,7 +76,7 @@ int usage() {
                  "usage: solver N | --all | --table N | --script N | --from-dump | --replays N | --firsts N\n"
                  "       | --map FILE.tmx [--play-script]\n"
                  "       [--resources DIR] [--map FILE] [--start \"hero=X,Y dir=D rocks=X,Y;...\"]\n"
-                 "       [--sample K] [--seed S] [--weight W] [--guess] [--bound N] [--trace]\n");
+                 "       [--sample K] [--seed S] [--weight W] [--guess] [--bound N] [--cut M] [--trace]\n");
     return kExitBadInput;
 }
 
@@ -102,6 +105,7 @@ const std::vector<OptionFlag>& optionFlags() {
         {"--seed", [](Options& o, const std::string& v) { o.lSeed = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10)); return true; }},
         {"--weight", [](Options& o, const std::string& v) { o.lWeight = std::atoi(v.c_str()); return o.lWeight >= 1; }},
         {"--bound", [](Options& o, const std::string& v) { o.lBound = std::strtoul(v.c_str(), nullptr, 10); return o.lBound > 0; }},
+        {"--cut", [](Options& o, const std::string& v) { o.lCut = std::atoi(v.c_str()); return o.lCut > 0; }},
     };
     return s_flags;
 }
@@ -172,6 +176,7 @@ SearchLimits limitsOf(const Options& o) {
     SearchLimits limits;
     limits.lMaxStates = o.lBound > 0 ? o.lBound : StageSolver::kOptimalStates;
     limits.lWeight = o.lWeight;
+    limits.lCut = o.lCut;
     limits.bGuess = o.bGuess;
     return limits;
 }
@@ -236,12 +241,13 @@ int runSolve(const Options& o) {
     StageSolver solver(*def, layers);
     const auto t0 = Clock::now();
     const BoardState board = makeStartState(*def, start.posHero, start.lDir, start.aryRock);
-    const SolveResult r = o.lWeight > 1 || o.lBound > 0 || o.bGuess ? solver.solveState(board, limitsOf(o)) : solver.solveBoard(board);
+    const SolveResult r = o.lWeight > 1 || o.lBound > 0 || o.bGuess || o.lCut > 0 ? solver.solveState(board, limitsOf(o)) : solver.solveBoard(board);
     const double seconds = secondsSince(t0);
     if (!r.bSolved) {
         const std::string atLeast = r.lAtLeast > 0 ? " (at least " + std::to_string(r.lAtLeast) + " moves)" : "";
-        std::printf("no solution%s%s - %zu states, %zu expanded, %.3f s\n", r.bHitLimit ? " within the bound" : "",
-                    atLeast.c_str(), r.lStates, r.lExpanded, seconds);
+        const std::string cut = o.lCut > 0 ? " of at most " + std::to_string(o.lCut) + " moves" : "";
+        std::printf("no solution%s%s%s - %zu states, %zu expanded, %.3f s\n", cut.c_str(),
+                    r.bHitLimit ? " within the bound" : "", atLeast.c_str(), r.lStates, r.lExpanded, seconds);
         return kExitUnsolved;
     }
     const std::string proven = provenText(r) + (r.lAtLeast > 0 ? "; at least " + std::to_string(r.lAtLeast) : "");
@@ -326,7 +332,7 @@ int runAll(const Options& o) {
 int printScript(const StageDef& def, const TileLayers& layers, const BoardState& start, const std::string& from,
                 const Options& o) {
     StageSolver solver(def, layers);
-    const SolveResult r = o.lWeight > 1 || o.lBound > 0 || o.bGuess ? solver.solveState(start, limitsOf(o)) : solver.solveBoard(start);
+    const SolveResult r = o.lWeight > 1 || o.lBound > 0 || o.bGuess || o.lCut > 0 ? solver.solveState(start, limitsOf(o)) : solver.solveBoard(start);
     if (!r.bSolved) {
         std::fprintf(stderr, "solver: stage %d has no solution from %s%s\n", def.lNo, from.c_str(),
                      r.bHitLimit ? " within the bound" : "");
