@@ -181,6 +181,20 @@ SearchLimits limitsOf(const Options& o) {
     return limits;
 }
 
+// The solver's own searches, or one shaped by the command line's options.
+SolveResult solveAsAsked(StageSolver& solver, const BoardState& start, const Options& o) {
+    const bool bShaped = o.lWeight > 1 || o.lBound > 0 || o.bGuess || o.lCut > 0;
+    return bShaped ? solver.solveState(start, limitsOf(o)) : solver.solveBoard(start);
+}
+
+// What a search that found nothing looked at: " of at most M moves" under a
+// cut, " within the bound" where it gave up.
+std::string unsolvedText(const SolveResult& r, const Options& o) {
+    std::string text = o.lCut > 0 ? " of at most " + std::to_string(o.lCut) + " moves" : "";
+    if (r.bHitLimit) text += " within the bound";
+    return text;
+}
+
 double secondsSince(Clock::time_point t0) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
@@ -241,13 +255,12 @@ int runSolve(const Options& o) {
     StageSolver solver(*def, layers);
     const auto t0 = Clock::now();
     const BoardState board = makeStartState(*def, start.posHero, start.lDir, start.aryRock);
-    const SolveResult r = o.lWeight > 1 || o.lBound > 0 || o.bGuess || o.lCut > 0 ? solver.solveState(board, limitsOf(o)) : solver.solveBoard(board);
+    const SolveResult r = solveAsAsked(solver, board, o);
     const double seconds = secondsSince(t0);
     if (!r.bSolved) {
         const std::string atLeast = r.lAtLeast > 0 ? " (at least " + std::to_string(r.lAtLeast) + " moves)" : "";
-        const std::string cut = o.lCut > 0 ? " of at most " + std::to_string(o.lCut) + " moves" : "";
-        std::printf("no solution%s%s%s - %zu states, %zu expanded, %.3f s\n", cut.c_str(),
-                    r.bHitLimit ? " within the bound" : "", atLeast.c_str(), r.lStates, r.lExpanded, seconds);
+        std::printf("no solution%s%s - %zu states, %zu expanded, %.3f s\n", unsolvedText(r, o).c_str(),
+                    atLeast.c_str(), r.lStates, r.lExpanded, seconds);
         return kExitUnsolved;
     }
     const std::string proven = provenText(r) + (r.lAtLeast > 0 ? "; at least " + std::to_string(r.lAtLeast) : "");
@@ -332,10 +345,10 @@ int runAll(const Options& o) {
 int printScript(const StageDef& def, const TileLayers& layers, const BoardState& start, const std::string& from,
                 const Options& o) {
     StageSolver solver(def, layers);
-    const SolveResult r = o.lWeight > 1 || o.lBound > 0 || o.bGuess || o.lCut > 0 ? solver.solveState(start, limitsOf(o)) : solver.solveBoard(start);
+    const SolveResult r = solveAsAsked(solver, start, o);
     if (!r.bSolved) {
         std::fprintf(stderr, "solver: stage %d has no solution from %s%s\n", def.lNo, from.c_str(),
-                     r.bHitLimit ? " within the bound" : "");
+                     unsolvedText(r, o).c_str());
         return kExitUnsolved;
     }
     const std::string comment = "stage " + std::to_string(def.lNo) + " from " + from + ": " +
