@@ -26,6 +26,7 @@ FlatBoard::FlatBoard(const StageDef& def, const TileLayers& layers, bool bRubble
         m_floor[static_cast<size_t>(c)] = isMoveOkPlayer(layers, empty, p, false);
         m_pit[static_cast<size_t>(c)] = isPitfall(layers, p, false);
         if (m_floor[static_cast<size_t>(c)]) ++m_lFloor;
+        if (m_floor[static_cast<size_t>(c)] && m_pit[static_cast<size_t>(c)]) m_bPitSwallows = true;
     }
     m_steps.resize(static_cast<size_t>(kCells * 4 * 6));
     for (int32_t c = 0; c < kCells; ++c) {

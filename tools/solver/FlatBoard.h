@@ -140,6 +140,7 @@ private:
     bool m_bTargetsInRow = true;     // every target on one row
     bool m_bTargetsInColumn = true;  // every target in one column
     bool m_bRubble = false;
+    bool m_bPitSwallows = false;     // some pit on the floor takes a held object dropped on it
     std::vector<uint8_t> m_rubbleCells;
     std::array<int16_t, kCells> m_rubbleSlot;  // the inverse of m_rubbleCells
     int32_t m_lFloor = 0;

@@ -167,8 +167,11 @@ int32_t FlatBoard::carryBound(const FlatState& s) const {
     }
     const int32_t climb = climbBound(s, rocks, lRocks, steps, walk);
     if (climb >= kFar) return kFar;
-    // The rubble's presses are not among the climb's moves.
-    return std::min<int32_t>(std::max(total, climb + 2 * lBlocking), kFar - 1);
+    // The rubble's presses are not among the climb's moves: a grab for each
+    // heap, and a release where no pit could swallow it instead (a heap that
+    // falls in goes on a step, which may be one of the climb's own).
+    const int32_t rubblePresses = m_bPitSwallows ? 1 : 2;
+    return std::min<int32_t>(std::max(total, climb + rubblePresses * lBlocking), kFar - 1);
 }
 
 // A rock travels from cell to neighbouring cell, never through a wall or a
