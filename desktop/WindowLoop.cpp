@@ -33,13 +33,15 @@ void showFrameIfChanged(desktop::FramePacer& pacer, desktop::SdlRenderer& render
 }
 
 // A script's `live S` in the window: S seconds of wall time paced as the
-// window's own loop paces them. Events are read only for what they redraw.
+// window's own loop paces them. Events are read for what they redraw and
+// for the close button.
 void runLive(GameHost& host, desktop::SdlRenderer& renderer, double seconds) {
     desktop::FramePacer pacer(GameHost::kFrameSeconds);
     const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0);
-    while (SDL_GetTicks64() < end) {
+    while (SDL_GetTicks64() < end && !host.quitRequested()) {
         SDL_Event event;
         while (pacer.nextEvent(event)) {
+            if (event.type == SDL_QUIT) host.quitWithSave();  // the close button still closes
         }
         for (int ticks = pacer.ticksDue(); ticks > 0; --ticks) host.advanceFrame();
         showFrameIfChanged(pacer, renderer);
