@@ -155,6 +155,13 @@ void SdlRenderer::setIntegerScale(bool on) {
     followOutputSize();
 }
 
+void SdlRenderer::clearToBlack() {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(sdl_);
+}
+
 void SdlRenderer::beginFrame() {
     pending_.clear();
     drawCalls_ = 0;
@@ -164,10 +171,7 @@ void SdlRenderer::beginFrame() {
         return;
     }
 
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_RenderClear(sdl_);
+    clearToBlack();
     // Untextured triangles blend with the draw blend mode.
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     if (!mapping_.isEmpty()) {
@@ -407,10 +411,7 @@ void SdlRenderer::composeCachedFrame() {
     const bool redraw = damage.whole || !cached || !damage.isEmpty();
     if (cached && redraw) SDL_SetRenderTarget(sdl_, frameCache_);
     if (damage.whole || !cached) {
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_RenderClear(sdl_);
+        clearToBlack();
         damage.rect = SDL_Rect{0, 0, w, h};
     }
     const PixelRect& v = mapping_.getViewport();

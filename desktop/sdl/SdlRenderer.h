@@ -99,6 +99,8 @@ private:
     SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface);
     SDL_Texture* textureFor(eng::Texture& texture);
     void flush();
+    // The whole target black, whatever the clip.
+    void clearToBlack();
     void applyScaleMode(SDL_Texture* texture, bool aliased);
     // Draws the upright quads among the vertices as copies or fills and
     // batches the rest; software renderers only.
