@@ -15,7 +15,7 @@
 #include "host/QuitQuestion.h"
 #include "platform/AppPlatform.h"
 #include "rules/BoardRandom.h"
-#include "store/GameApp.h"
+#include "app/GameShell.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<HostPlatform> p
     AppPlatform::setBridge(&platform_->bridge());
     quitQuestion_ = std::make_unique<QuitQuestion>([this] { quitWithSave(); });
     platform_->setExitAdHandler([this] { quitQuestion_->open(); });
-    app_ = std::make_unique<GameApp>(*userDefaults_, *audio_);
+    app_ = std::make_unique<GameShell>(*userDefaults_, *audio_);
     g_framesAdvanced = 0;
     if (config_.gameClockSounds) app_->m_fnSndClock = gameClockMs;
 }
@@ -66,6 +66,8 @@ GameHost::~GameHost() {
     AppPlatform::setBridge(nullptr);
     if (config_.seeded) setRandomClock(nullptr);
 }
+
+GameApp& GameHost::app() { return *app_; }
 
 void GameHost::launch() { app_->applicationDidFinishLaunching(); }
 

@@ -1,6 +1,6 @@
 // Hosts the game in this process: opens the user-defaults store in the data
-// folder, points the file utilities at the resources, creates the GameApp and
-// runs its launch. Time, touches, keys and lifecycle moments enter the game
+// folder, points the file utilities at the resources, creates the application
+// shell (app/GameShell.h) and runs its launch. Time, touches, keys and lifecycle moments enter the game
 // only through here, so the window program, the scripted driver and the
 // end-to-end tests drive the same code. Nothing here needs a display, and
 // nothing here is one system's own: what the system must answer comes in as
@@ -18,6 +18,7 @@
 #include "host/HostPlatform.h"
 
 class GameApp;
+class GameShell;
 class PlatformBridge;
 class QuitQuestion;
 
@@ -73,7 +74,10 @@ public:
     void setDate(const std::string& date);
     void reseed(unsigned seed);
 
-    GameApp& app() { return *app_; }
+    // The shared state of the game it hosts, and the application shell that
+    // holds it (for the start-up loaders one by one).
+    GameApp& app();
+    GameShell& shell() { return *app_; }
     eng::AudioPlayer& audio() { return *audio_; }
     eng::UserDefaults& userDefaults() { return *userDefaults_; }
     const GameHostConfig& config() const { return config_; }
@@ -101,6 +105,6 @@ private:
     std::unique_ptr<eng::AudioPlayer> audio_;
     std::unique_ptr<HostPlatform> platform_;
     std::unique_ptr<QuitQuestion> quitQuestion_;
-    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<GameShell> app_;
     std::function<void()> frameListener_;
 };

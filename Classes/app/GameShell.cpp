@@ -1,26 +1,25 @@
-#include "store/GameApp.h"
+#include "app/GameShell.h"
 
 #include "app/SceneLoading.h"
+#include "app/ScreenFactories.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/SceneGame.h"
 #include "gameplay/StageCatalogue.h"
+#include "platform/AppPlatform.h"
 #include "store/JsMaster.h"
 #include "store/SaveSlots.h"
 
-GameApp* g_pApp = nullptr;
-
-GameApp::GameApp(eng::UserDefaults& userDefaults, eng::AudioPlayer& audio)
-    : m_dtmgr(userDefaults), m_dtSav(userDefaults), m_userDefaults(userDefaults), m_audio(audio) {
-    g_pApp = this;
+GameShell::GameShell(eng::UserDefaults& userDefaults, eng::AudioPlayer& audio)
+    : GameApp(userDefaults, audio) {
+    m_fnSavClock = &AppPlatform::getDateTime;
+    registerScreenFactories();
 }
 
-GameApp::~GameApp() {
-    if (g_pApp == this) g_pApp = nullptr;
-}
+GameShell::~GameShell() = default;
 
-bool GameApp::applicationDidFinishLaunching() {
+bool GameShell::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setAnimationInterval(1.0 / 60.0);
     director->setDesignResolutionSize(640, 960, eng::ResolutionPolicy::ShowAll);
@@ -40,7 +39,7 @@ bool GameApp::applicationDidFinishLaunching() {
     return true;
 }
 
-void GameApp::applicationDidEnterBackground() {
+void GameShell::applicationDidEnterBackground() {
     eng::debugLog("%s: %d: ", __func__, __LINE__);
     eng::Director* director = eng::Director::getInstance();
     director->stopAnimation();
@@ -49,14 +48,14 @@ void GameApp::applicationDidEnterBackground() {
     if (m_pSceneGame && m_pSceneGame->isGameStatus(1)) m_pSceneGame->pauseGame();
 }
 
-void GameApp::applicationWillEnterForeground() {
+void GameShell::applicationWillEnterForeground() {
     eng::debugLog("%s: %d: ", __func__, __LINE__);
     eng::Director* director = eng::Director::getInstance();
     director->resume();
     director->startAnimation();
 }
 
-void GameApp::datInit() {
+void GameShell::datInit() {
     const std::list<std::string> keys = {"SND_OFF", "SND_VOL", "BGM_OFF", "BGM_VOL",
                                          "LEVEL",   "LEVEL_PLAY", "TYPE", "ALLCLEA"};
     if (!m_dtmgr.init("DT_MGR", keys)) eng::debugLog("%s: %d: Err m_dtmgr.init()", __func__, __LINE__);

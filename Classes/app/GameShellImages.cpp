@@ -2,7 +2,7 @@
 // with the sprite-frame cache, and the frame-origin table records where each
 // frame lies in the atlas texture (the character sprites cut their animation
 // frames from there).
-#include "store/GameApp.h"
+#include "app/GameShell.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/GeometryText.h"
@@ -46,13 +46,13 @@ bool frameOrigin(const eng::PlistValue& frame, int64_t format, eng::Vec2& origin
 
 }  // namespace
 
-void GameApp::imgInit() {
+void GameShell::imgInit() {
     eng::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile("image/characters.plist",
                                                                                  "image/characters.png");
     imgDataLoad("image/characters.plist");
 }
 
-void GameApp::imgDataLoad(const std::string& file) {
+void GameShell::imgDataLoad(const std::string& file) {
     const std::string path = eng::Director::getInstance()->getFileUtils()->fullPathForFilename(file);
     if (path.empty()) return;
     const eng::PlistValue root = eng::loadPlist(path);

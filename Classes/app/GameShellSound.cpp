@@ -9,7 +9,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "store/Conversions.h"
-#include "store/GameApp.h"
+#include "app/GameShell.h"
 #include "widgets/AssetNames.h"
 
 namespace {
@@ -100,9 +100,9 @@ void ensureLevel(DataMgr& store, const char* volKey) {
 
 }  // namespace
 
-void GameApp::sndLoad() {
+void GameShell::sndLoad() {
     for (const char* file : kEffectTable) {
-        m_audio.preloadEffect(file);
+        audio().preloadEffect(file);
         SoundData entry;
         entry.ssName = file;
         entry.lTime = m_fnSndClock ? m_fnSndClock() : millisecondNow();
@@ -110,12 +110,12 @@ void GameApp::sndLoad() {
         m_mapSnd[file] = entry;
     }
     ensureLevel(m_dtmgr, "BGM_VOL");
-    m_audio.setBackgroundMusicVolume(volumeOf(m_dtmgr, "BGM_VOL"));
+    audio().setBackgroundMusicVolume(volumeOf(m_dtmgr, "BGM_VOL"));
     ensureLevel(m_dtmgr, "SND_VOL");
-    m_audio.setEffectsVolume(volumeOf(m_dtmgr, "SND_VOL"));
+    audio().setEffectsVolume(volumeOf(m_dtmgr, "SND_VOL"));
 }
 
-void GameApp::sndPlaySnd(const char* file) {
+void GameShell::sndPlaySnd(const char* file) {
     if (file == nullptr) return;
     if (isOff(m_dtmgr, "SND_OFF")) return;
     const auto it = m_mapSnd.find(file);
@@ -124,58 +124,58 @@ void GameApp::sndPlaySnd(const char* file) {
     // Unsigned difference, so the clock's wrap every 49.7 days is harmless.
     if (static_cast<uint32_t>(now - it->second.lTime) <= kRepeatGuardMs) return;
     it->second.lTime = now;
-    it->second.lId = m_audio.playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    it->second.lId = audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
-void GameApp::sndStopSnd(const char* file) {
+void GameShell::sndStopSnd(const char* file) {
     if (file == nullptr) return;
     if (isOff(m_dtmgr, "SND_OFF")) return;
     const auto it = m_mapSnd.find(file);
     if (it == m_mapSnd.end()) return;
     // Id 0 names no instance: nothing was started since the last stop.
-    if (it->second.lId != 0) m_audio.stopEffect(it->second.lId);
+    if (it->second.lId != 0) audio().stopEffect(it->second.lId);
     it->second.lId = 0;
 }
 
-void GameApp::sndPreloadBgm(const char* file) {
+void GameShell::sndPreloadBgm(const char* file) {
     if (file == nullptr || file[0] == '\0' || m_ssBgm == file) return;
     m_ssBgm = file;
-    m_audio.preloadBackgroundMusic(m_ssBgm);
+    audio().preloadBackgroundMusic(m_ssBgm);
 }
 
-void GameApp::sndPlayBGM(const char* file, bool restart) {
+void GameShell::sndPlayBGM(const char* file, bool restart) {
     const std::string track = file != nullptr ? file : "";
     if (track == m_ssBgm && !restart) return;
     sndPreloadBgm(track.c_str());
     sndPlayBGM();
 }
 
-void GameApp::sndPlayBGM() {
+void GameShell::sndPlayBGM() {
     if (isOff(m_dtmgr, "BGM_OFF") || m_ssBgm.empty()) return;
-    m_audio.playBackgroundMusic(m_ssBgm, true);
+    audio().playBackgroundMusic(m_ssBgm, true);
     m_bBgmPlay = true;
 }
 
-void GameApp::sndStopBGM() {
-    m_audio.stopBackgroundMusic();
+void GameShell::sndStopBGM() {
+    audio().stopBackgroundMusic();
     m_bBgmPlay = false;
 }
 
-void GameApp::sndPauseBGM() {
-    if (!m_audio.isBackgroundMusicPlaying()) return;
-    m_audio.pauseBackgroundMusic();
+void GameShell::sndPauseBGM() {
+    if (!audio().isBackgroundMusicPlaying()) return;
+    audio().pauseBackgroundMusic();
     eng::debugLog("SAE:PAUSE");
     m_bBgmPause = true;
 }
 
-void GameApp::sndResumeBGM() {
+void GameShell::sndResumeBGM() {
     if (isOff(m_dtmgr, "BGM_OFF") || !m_bBgmPause) return;
-    m_audio.resumeBackgroundMusic();
+    audio().resumeBackgroundMusic();
     eng::debugLog("SAE:RESUME");
     m_bBgmPause = false;
 }
 
-void GameApp::sndUpdateBGM() {
+void GameShell::sndUpdateBGM() {
     if (isOff(m_dtmgr, "BGM_OFF")) {
         sndPauseBGM();
     } else if (!m_bBgmPlay) {
@@ -185,34 +185,34 @@ void GameApp::sndUpdateBGM() {
     }
 }
 
-void GameApp::sndBgmGet(unsigned long& level, unsigned long& max) {
+void GameShell::sndBgmGet(unsigned long& level, unsigned long& max) {
     shownLevel(m_dtmgr, "BGM_VOL", "BGM_OFF", level, max);
 }
 
-void GameApp::sndSndGet(unsigned long& level, unsigned long& max) {
+void GameShell::sndSndGet(unsigned long& level, unsigned long& max) {
     shownLevel(m_dtmgr, "SND_VOL", "SND_OFF", level, max);
 }
 
-void GameApp::sndBgmUp() {
+void GameShell::sndBgmUp() {
     levelUp(m_dtmgr, "BGM_VOL", "BGM_OFF");
-    m_audio.setBackgroundMusicVolume(volumeOf(m_dtmgr, "BGM_VOL"));
+    audio().setBackgroundMusicVolume(volumeOf(m_dtmgr, "BGM_VOL"));
     sndUpdateBGM();
 }
 
-void GameApp::sndBgmDn() {
+void GameShell::sndBgmDn() {
     levelDown(m_dtmgr, "BGM_VOL", "BGM_OFF");
-    m_audio.setBackgroundMusicVolume(volumeOf(m_dtmgr, "BGM_VOL"));
+    audio().setBackgroundMusicVolume(volumeOf(m_dtmgr, "BGM_VOL"));
     sndUpdateBGM();
 }
 
-void GameApp::sndSndUp() {
+void GameShell::sndSndUp() {
     levelUp(m_dtmgr, "SND_VOL", "SND_OFF");
-    m_audio.setEffectsVolume(volumeOf(m_dtmgr, "SND_VOL"));
+    audio().setEffectsVolume(volumeOf(m_dtmgr, "SND_VOL"));
     // Raising the effects on the pause screen also brings paused music back.
     sndUpdateBGM();
 }
 
-void GameApp::sndSndDn() {
+void GameShell::sndSndDn() {
     levelDown(m_dtmgr, "SND_VOL", "SND_OFF");
-    m_audio.setEffectsVolume(volumeOf(m_dtmgr, "SND_VOL"));
+    audio().setEffectsVolume(volumeOf(m_dtmgr, "SND_VOL"));
 }

@@ -1,10 +1,10 @@
-# The application: the launch sequence and lifecycle, the atlas and sound
-# loaders behind store/GameApp.h, the loading scene, and the navigation
-# face (widgets/Navigation.h) that builds every screen.
+# The application shell (GameShell: the launch sequence and lifecycle, the
+# atlas loader and the sound manager), the loading scene, and the screens'
+# registration with navigation (widgets/Navigation.h).
 list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/GameApp.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameAppImages.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameAppSound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameShell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameShellImages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameShellSound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneLoading.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Navigation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenFactories.cpp
 )

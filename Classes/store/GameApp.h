@@ -1,16 +1,14 @@
-// The application object: one per process, reachable as g_pApp. It runs the
-// launch sequence (view, settings, slot list, atlas, sounds, the loading
-// scene), answers the background and foreground notifications, and holds the
-// state that many screens share: the display scale, the two key-value stores,
-// the slot list, the stage table, the card-stage master, the current stage and
-// the sound state.
+// The state that every layer of the game shares, one per process and
+// reachable as g_pApp: the display scale, the two key-value stores, the slot
+// list, the stage table, the card-stage master, the current stage, the
+// running gameplay scene and the sound state.
 //
-// Every layer of the game reads this shared state, so the class is declared
-// here, next to the stores it holds. Its sections live in app/, the top layer,
-// because the launch sequence knows the first scene:
-//   app/GameApp.cpp        launch sequence, lifecycle, datInit
-//   app/GameAppImages.cpp  imgInit, imgDataLoad (the atlas)
-//   app/GameAppSound.cpp   the sound manager (snd*)
+// It lives here, beside the stores it holds, so that every layer that reads
+// it also links its code. What only the application itself does (the launch
+// sequence, the lifecycle notifications, the atlas loader and the sound
+// manager) is app/GameShell.h, which derives from this and fills in the
+// sound operations below. Until a shell exists (the tests of the lower
+// layers) an object of a subclass of their own stands in for it.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +18,6 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/platform/Application.h"
 #include "store/DataMgr.h"
 #include "store/Js.h"
 #include "store/SavList.h"
@@ -46,38 +43,30 @@ struct SoundData {
     }
 };
 
-class GameApp : public eng::Application {
+class GameApp {
 public:
     // The stores and the audio player belong to the program and outlive this.
     GameApp(eng::UserDefaults& userDefaults, eng::AudioPlayer& audio);
-    ~GameApp() override;
+    virtual ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
 
-    bool applicationDidFinishLaunching() override;
-    void applicationDidEnterBackground() override;
-    void applicationWillEnterForeground() override;
-
-    // Start-up loaders.
-    void datInit();
-    void imgInit();
-    void imgDataLoad(const std::string& file);
-    void sndLoad();
-
-    // Sound manager.
-    void sndPlaySnd(const char* file);
-    void sndStopSnd(const char* file);
-    void sndPlayBGM(const char* file, bool restart);
-    void sndPlayBGM();
-    void sndPreloadBgm(const char* file);
-    void sndStopBGM();
-    void sndPauseBGM();
-    void sndResumeBGM();
-    void sndUpdateBGM();
-    void sndBgmGet(unsigned long& level, unsigned long& max);
-    void sndSndGet(unsigned long& level, unsigned long& max);
-    void sndBgmUp();
-    void sndBgmDn();
-    void sndSndUp();
-    void sndSndDn();
+    // The sound manager, filled in by the application shell.
+    virtual void sndPlaySnd(const char* file) = 0;
+    virtual void sndStopSnd(const char* file) = 0;
+    virtual void sndPlayBGM(const char* file, bool restart) = 0;
+    virtual void sndPlayBGM() = 0;
+    virtual void sndPreloadBgm(const char* file) = 0;
+    virtual void sndStopBGM() = 0;
+    virtual void sndPauseBGM() = 0;
+    virtual void sndResumeBGM() = 0;
+    virtual void sndUpdateBGM() = 0;
+    virtual void sndBgmGet(unsigned long& level, unsigned long& max) = 0;
+    virtual void sndSndGet(unsigned long& level, unsigned long& max) = 0;
+    virtual void sndBgmUp() = 0;
+    virtual void sndBgmDn() = 0;
+    virtual void sndSndUp() = 0;
+    virtual void sndSndDn() = 0;
 
     eng::UserDefaults& userDefaults() { return m_userDefaults; }
     eng::AudioPlayer& audio() { return m_audio; }
@@ -102,15 +91,20 @@ public:
     std::map<std::string, Js> m_jsMaster;
     std::vector<Js> m_jsList;
 
-    // ---- sound manager clock (GameAppSound.cpp) ----
+    // ---- sound manager clock (app/GameShellSound.cpp) ----
     // The millisecond clock the effect repeat guard reads; null reads
     // millisecondNow(). Tests install a clock of their own so they can step
     // time without sleeping.
     uint32_t (*m_fnSndClock)() = nullptr;
     // ---- end of sound manager clock ----
 
+    // The date-time source the save slots record (savNowDateTime): 14 digits
+    // into its argument, which it keeps when it has none. The shell installs
+    // the platform's; null records nothing new.
+    void (*m_fnSavClock)(std::string& out) = nullptr;
+
     // The notice that progress cannot be saved was shown in this run
-    // (ui/SaveNotice.cpp); it is shown once at most.
+    // (widgets/SaveNotice.cpp); it is shown once at most.
     bool m_bSaveNoticeShown = false;
 
 private:

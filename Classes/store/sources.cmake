@@ -1,7 +1,9 @@
-# Persistence: key-value stores, record arrays, save slots, conversions and
+# The state every layer shares (GameApp, g_pApp) and persistence: key-value
+# stores, record arrays, save slots, conversions and
 # dates.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Conversions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateTime.cpp

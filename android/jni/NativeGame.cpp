@@ -17,7 +17,7 @@
 #include "platform/AppPlatform.h"
 #include "platform/AppPlatformAndroid.h"
 #include "platform/JavaBridge.h"
-#include "store/GameApp.h"
+#include "app/GameShell.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ bool NativeGame::create(const std::string& resourceRoot, const std::string& data
 
     m_pAudio = createNativeAudioPlayer();
     m_pRenderer = createNativeRenderer();
-    m_pApp = std::make_unique<GameApp>(*m_pUserDefaults, *m_pAudio);
+    m_pApp = std::make_unique<GameShell>(*m_pUserDefaults, *m_pAudio);
     m_pApp->applicationDidFinishLaunching();
     // The launch set the design area that touches must start on.
     m_pTouches = std::make_unique<NativeTouches>(director->getVisibleSize());

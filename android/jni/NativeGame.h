@@ -20,7 +20,7 @@ class UserDefaults;
 }  // namespace eng
 
 class AppPlatformAndroid;
-class GameApp;
+class GameShell;
 class NativeTouches;
 
 class NativeGame {
@@ -82,6 +82,6 @@ private:
     std::unique_ptr<AppPlatformAndroid> m_pPlatform;
     std::unique_ptr<NativeTouches> m_pTouches;
     std::unique_ptr<eng::Renderer> m_pRenderer;
-    std::unique_ptr<GameApp> m_pApp;
+    std::unique_ptr<GameShell> m_pApp;
     eng::MessageBoxHandler m_fnPreviousMessageBox;
 };

@@ -13,7 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/store/UserDefaults.h"
-#include "store/GameApp.h"
+#include "app/GameShell.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void BM_StartupAssets(benchmark::State& state) {
         // A fresh player each time: a kept one would serve its cached sounds.
         std::unique_ptr<eng::AudioPlayer> audio = desktop::createDesktopAudioInBackground();
         eng::Director::getInstance()->getFileUtils()->setResourceRoot(PETA_RESOURCES_DIR);
-        auto app = std::make_unique<GameApp>(*store, *audio);
+        auto app = std::make_unique<GameShell>(*store, *audio);
         app->datInit();
         app->imgInit();
         benchmark::DoNotOptimize(eng::Label::createWithBMFont("fonts/PixelMplus12.fnt", "岩盤リレー"));

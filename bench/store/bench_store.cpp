@@ -40,7 +40,7 @@
 #include "platform/PlatformBridge.h"
 #include "store/Conversions.h"
 #include "store/DataMgr.h"
-#include "store/GameApp.h"
+#include "tests/support/SilentGameApp.h"
 #include "store/JsMaster.h"
 #include "store/SaveSlots.h"
 
@@ -139,7 +139,7 @@ void BM_SavCommit(benchmark::State& state) {
         eng::RecordingAudioPlayer audio;
         FixedDateBridge bridge;
         AppPlatform::setBridge(&bridge);
-        GameApp app(*store, audio);
+        SilentGameApp app(*store, audio);
         std::string master;
         if (!store->isPersistent()) {
             state.SkipWithError("cannot open the store file");

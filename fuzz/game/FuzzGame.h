@@ -12,7 +12,7 @@
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/store/UserDefaults.h"
-#include "store/GameApp.h"
+#include "tests/support/SilentGameApp.h"
 
 class FuzzGame {
 public:
@@ -32,7 +32,7 @@ private:
     FuzzGame() {
         eng::setLogSink([](const std::string&) {});
         m_store = eng::UserDefaults::open(":memory:");
-        m_app = std::make_unique<GameApp>(*m_store, m_audio);
+        m_app = std::make_unique<SilentGameApp>(*m_store, m_audio);
     }
     eng::RecordingAudioPlayer m_audio;
     std::unique_ptr<eng::UserDefaults> m_store;

@@ -12,7 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/UserDefaults.h"
-#include "store/GameApp.h"
+#include "app/GameShell.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class AtlasTest : public ::testing::Test {
 protected:
     void SetUp() override {
         store_ = eng::UserDefaults::open("");
-        app_ = std::make_unique<GameApp>(*store_, audio_);
+        app_ = std::make_unique<GameShell>(*store_, audio_);
     }
     void TearDown() override {
         eng::Director::destroyInstance();
@@ -34,7 +34,7 @@ protected:
 
     std::unique_ptr<eng::UserDefaults> store_;
     eng::RecordingAudioPlayer audio_;
-    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<GameShell> app_;
 };
 
 struct FormatCase {

@@ -9,7 +9,7 @@
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/store/UserDefaults.h"
-#include "store/GameApp.h"
+#include "app/GameShell.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         eng::Director::getInstance()->getFileUtils()->setResourceRoot(PETA_RESOURCES_DIR);
         store_ = eng::UserDefaults::open("");
-        app_ = std::make_unique<GameApp>(*store_, audio_);
+        app_ = std::make_unique<GameShell>(*store_, audio_);
         app_->m_fnSndClock = testClock;
         g_clockMs = 5000;
     }
@@ -64,7 +64,7 @@ protected:
 
     std::unique_ptr<eng::UserDefaults> store_;
     eng::RecordingAudioPlayer audio_;
-    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<GameShell> app_;
 };
 
 TEST_F(SoundTest, FirstStartDeclaresTheSettingsAndShowsLevelThree) {

@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefaults.h"
 #include "gallery/SceneGallery.h"
-#include "store/GameApp.h"
+#include "app/GameShell.h"
 #include "tests/engine/EngineFixture.h"
 #include "widgets/Chara.h"
 
@@ -21,7 +21,7 @@ protected:
         EngineTest::SetUp();
         eng::Director::getInstance()->getFileUtils()->addSearchPath(PETA_RESOURCES_DIR);
         store_ = eng::UserDefaults::open("");
-        app_ = std::make_unique<GameApp>(*store_, audio_);
+        app_ = std::make_unique<GameShell>(*store_, audio_);
         app_->imgInit();
     }
     void TearDown() override {
@@ -31,7 +31,7 @@ protected:
 
     eng::RecordingAudioPlayer audio_;
     std::unique_ptr<eng::UserDefaults> store_;
-    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<GameShell> app_;
 };
 
 TEST_F(GalleryTest, ShowsWalkingHeroesAndEveryAtlasFrame) {

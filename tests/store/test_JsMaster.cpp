@@ -12,7 +12,7 @@
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/store/UserDefaults.h"
-#include "store/GameApp.h"
+#include "tests/support/SilentGameApp.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -95,7 +95,7 @@ class JsMasterLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         store_ = eng::UserDefaults::open("");
-        app_ = std::make_unique<GameApp>(*store_, audio_);
+        app_ = std::make_unique<SilentGameApp>(*store_, audio_);
     }
     void TearDown() override {
         app_.reset();

@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefaults.h"
 #include "gameplay/SceneGame.h"
-#include "store/GameApp.h"
+#include "app/GameShell.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ GameHarness::GameHarness(const GameHarnessSetup& setup)
     auto audio = std::make_unique<eng::RecordingAudioPlayer>();
     m_pAudio = audio.get();
     m_pHost = std::make_unique<GameHost>(config, makeDesktopHostPlatform(config.dataDir), std::move(audio));
-    GameApp& a = m_pHost->app();
+    GameShell& a = m_pHost->shell();
     g_lClockMs = 1000;
     a.m_fnSndClock = gameClock;
     if (setup.launch) {

@@ -8,7 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/UserDefaults.h"
-#include "store/GameApp.h"
+#include "tests/support/SilentGameApp.h"
 #include "tests/engine/EngineFixture.h"
 
 class CharaTest : public EngineTest {
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         store_ = eng::UserDefaults::open("");
-        app_ = std::make_unique<GameApp>(*store_, audio_);
+        app_ = std::make_unique<SilentGameApp>(*store_, audio_);
         app_->m_fScale = 1.5f;
         app_->m_mapImgPos["chara/hero_yellow.png"] = eng::Vec2(kBlockX, kBlockY);
         atlas_ = new eng::Texture("atlas.png", 256, 256);

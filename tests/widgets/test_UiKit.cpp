@@ -8,7 +8,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/store/UserDefaults.h"
 #include "engine/ui/ControlButton.h"
-#include "store/GameApp.h"
+#include "tests/support/SilentGameApp.h"
 #include "tests/engine/EngineFixture.h"
 #include "widgets/NineSprite.h"
 #include "widgets/UiKit.h"
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         store_ = eng::UserDefaults::open("");
-        app_ = std::make_unique<GameApp>(*store_, audio_);
+        app_ = std::make_unique<SilentGameApp>(*store_, audio_);
         app_->m_fScale = 0.5f;
         texture_ = new eng::Texture("atlas.png", 64, 64);
     }
