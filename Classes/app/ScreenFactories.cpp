@@ -1,4 +1,4 @@
-#include "widgets/Navigation.h"
+#include "app/ScreenFactories.h"
 
 #include "gameplay/SceneGameJs.h"
 #include "screens/SceneEnding.h"
@@ -7,11 +7,14 @@
 #include "screens/SceneStgJs.h"
 #include "screens/SceneStgNormal.h"
 #include "screens/SceneTitle.h"
+#include "widgets/Navigation.h"
 
-eng::Scene* createTitleScene() { return SceneTitle::createScene(); }
-eng::Scene* createHomeScene() { return SceneHome::createScene(); }
-eng::Scene* createEtcScene() { return SceneEtc::createScene(); }
-eng::Scene* createStageSelectScene() { return SceneStgNormal::createScene(); }
-eng::Scene* createCardStageListScene() { return SceneStgJs::createScene(); }
-eng::Scene* createCardStageScene() { return SceneGameJs::createScene(); }
-eng::Scene* createEndingScene() { return SceneEnding::createScene(); }
+void registerScreenFactories() {
+    registerScreenFactory(NavScreen::Title, &SceneTitle::createScene);
+    registerScreenFactory(NavScreen::Home, &SceneHome::createScene);
+    registerScreenFactory(NavScreen::Etc, &SceneEtc::createScene);
+    registerScreenFactory(NavScreen::StageSelect, &SceneStgNormal::createScene);
+    registerScreenFactory(NavScreen::CardStageList, &SceneStgJs::createScene);
+    registerScreenFactory(NavScreen::CardStage, &SceneGameJs::createScene);
+    registerScreenFactory(NavScreen::Ending, &SceneEnding::createScene);
+}

@@ -3,6 +3,7 @@
 # its bottom bar, the notice that saves are failing, and the hero sprite.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LayoutGrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiKit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NineSprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScrollBar.cpp
