@@ -4,7 +4,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AppPlatform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizeController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayerHardKey.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SaveClock.cpp
 )
 
 # The Java bridge of the Android build. On Linux it compiles against the JDK's

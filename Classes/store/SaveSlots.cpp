@@ -133,6 +133,10 @@ std::string savSlotName(int32_t index) {
     return name;
 }
 
+void savNowDateTime(std::string& out) {
+    if (g_pApp && g_pApp->m_fnSavClock) g_pApp->m_fnSavClock(out);
+}
+
 bool savIsSlotName(const std::string& id) {
     if (id.size() != 7 || id.compare(0, 4, "SAV_") != 0) return false;
     return std::all_of(id.begin() + 4, id.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -55,8 +55,9 @@ void savCommit();
 // left bound to the erased slot. An index past the list erases nothing.
 void savDelete(int k);
 
-// The platform's date-time text (14 digits) into out; out is kept when the
-// platform has none. Defined in platform/SaveClock.cpp, above the stores.
+// The date-time text (14 digits) of the clock installed as
+// GameApp::m_fnSavClock into out; out is kept when there is no clock or it
+// has no answer.
 void savNowDateTime(std::string& out);
 
 // The balance "COIN" of a slot store as an unsigned number (empty or bad

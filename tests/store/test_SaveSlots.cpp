@@ -1,7 +1,7 @@
 // The save slots: the stored form of the slot list, loading damaged lists,
 // slot-store key names and key list, choosing, committing and deleting
 // slots, and the coin helpers. Everything runs on a memory-only store with a
-// fixed platform date.
+// fixed date from its clock.
 #include "store/SaveSlots.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,7 @@
 
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/store/UserDefaults.h"
-#include "platform/AppPlatform.h"
-#include "store/GameApp.h"
-#include "tests/platform/FakeBridge.h"
+#include "tests/support/SilentGameApp.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -67,17 +65,13 @@ class SaveSlotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         store_ = eng::UserDefaults::open("");
-        app_ = std::make_unique<GameApp>(*store_, audio_);
+        app_ = std::make_unique<SilentGameApp>(*store_, audio_);
         for (const char* id : kStageIds) app_->m_stageInfo.push_back({nullptr, id});
         // Inserted out of order: the key list must follow the ids' order.
         for (const char* id : {"js_r_01", "js_b_02", "js_b_01"}) app_->m_jsMaster[id].id = id;
-        bridge_.date = kDate;
-        AppPlatform::setBridge(&bridge_);
+        app_->date = kDate;
     }
-    void TearDown() override {
-        AppPlatform::setBridge(nullptr);
-        app_.reset();
-    }
+    void TearDown() override { app_.reset(); }
 
     std::string stored(const std::string& key) const { return store_->getStringForKey(key); }
     void store(const std::string& key, const std::string& value) { store_->setStringForKey(key, value); }
@@ -89,8 +83,7 @@ protected:
 
     std::unique_ptr<eng::UserDefaults> store_;
     eng::RecordingAudioPlayer audio_;
-    std::unique_ptr<GameApp> app_;
-    FakeBridge bridge_;
+    std::unique_ptr<SilentGameApp> app_;
 };
 
 TEST_F(SaveSlotsTest, RecordsAreStoredAsFourPairsWithHexFields) {
@@ -251,9 +244,9 @@ TEST_F(SaveSlotsTest, ChoosingASlotInUseLoadsOnlyListedKeys) {
 
 TEST_F(SaveSlotsTest, CommitCopiesCoinsAndDateThenSavesListAndStore) {
     dtaySavListLoad();
-    bridge_.date = "20150101000000";
+    app_->date = "20150101000000";
     savChoose(1);
-    bridge_.date = kDate;
+    app_->date = kDate;
     app_->m_dtSav["COIN"] = "120";
     app_->m_dtSav["stg_c_2:C"] = "1";
     savCommit();
@@ -265,8 +258,8 @@ TEST_F(SaveSlotsTest, CommitCopiesCoinsAndDateThenSavesListAndStore) {
     slotText += "ALLCLEA_JS\t\n";
     EXPECT_EQ(stored("SAV_001"), slotText);
 
-    // A platform without a date keeps the last one.
-    bridge_.hasDate = false;
+    // A clock without a date keeps the last one.
+    app_->hasDate = false;
     app_->m_dtSav["COIN"] = "121";
     savCommit();
     EXPECT_EQ(app_->m_savList[1].CN, "121");

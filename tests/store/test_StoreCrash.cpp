@@ -17,10 +17,8 @@
 
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/store/UserDefaults.h"
-#include "platform/AppPlatform.h"
-#include "store/GameApp.h"
+#include "tests/support/SilentGameApp.h"
 #include "store/SaveSlots.h"
-#include "tests/platform/FakeBridge.h"
 #include "tests/store/TestVfs.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
@@ -51,9 +49,7 @@ int commitSlot(const std::string& path, const char* coins, const char* clears, H
     int result = kCommitted;
     {
         eng::RecordingAudioPlayer audio;
-        FakeBridge bridge;
-        AppPlatform::setBridge(&bridge);
-        GameApp app(*store, audio);
+        SilentGameApp app(*store, audio);
         for (const char* id : kStageIds) app.m_stageInfo.push_back({nullptr, id});
         app.m_jsMaster["js_b_01"].id = "js_b_01";
         dtaySavListLoad();
@@ -63,7 +59,6 @@ int commitSlot(const std::string& path, const char* coins, const char* clears, H
         beforeCommit();
         savCommit();
         if (!store->waitUntilWritten()) result = kNotWritten;
-        AppPlatform::setBridge(nullptr);
     }
     // The commit must be synced after its last write.
     const std::vector<testvfs::Event> events = testvfs::events();
