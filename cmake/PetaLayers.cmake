@@ -3,6 +3,7 @@
 # (and the engine): the build refuses an upward link as the include check
 # (tests/layout) refuses an upward include.
 set(PETA_GAME_LAYERS rules maps store platform widgets gameplay screens app)
+set(PETA_LAYERS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # peta_check_layer_links(LAYER links...)
 # Stops the configure when LAYER names a game library (petas_<folder>) that
@@ -40,7 +41,7 @@ function(peta_game_layer)
   # The sanitizer runtimes resolve their symbols only in the program, so the
   # check is left to the plain builds.
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
-    add_library(petas_${L_NAME}_linkcheck SHARED ${PROJECT_SOURCE_DIR}/cmake/LayerLinkCheck.cpp)
+    add_library(petas_${L_NAME}_linkcheck SHARED ${PETA_LAYERS_DIR}/LayerLinkCheck.cpp)
     target_link_libraries(petas_${L_NAME}_linkcheck PRIVATE
       "$<LINK_LIBRARY:WHOLE_ARCHIVE,petas_${L_NAME}>" ${L_LINKS})
     target_link_options(petas_${L_NAME}_linkcheck PRIVATE -Wl,--no-undefined)

@@ -1,0 +1,2 @@
+int storeValue();
+int widgetOnly() { return storeValue() + 1; }
