@@ -7,12 +7,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Position of each game folder in the direction; lower may not include higher.
-const std::map<std::string, int> kGameLayers = {
-    {"rules", 0}, {"maps", 1}, {"store", 2}, {"platform", 3}, {"widgets", 4},
-    {"gameplay", 5}, {"screens", 6}, {"app", 7},
-};
-
 bool isSource(const fs::path& p) {
     const std::string ext = p.extension().string();
     return ext == ".h" || ext == ".cpp";
@@ -24,9 +18,12 @@ std::string firstPart(const std::string& path) {
 }
 
 // Why the include is against the direction, or empty when it is fine.
-std::string checkGameInclude(const std::string& folder, const std::string& include) {
-    const auto from = kGameLayers.find(folder);
-    if (from == kGameLayers.end()) return "the folder Classes/" + folder + " has no layer";
+// layers: each game folder's position in the direction; lower may not
+// include higher.
+std::string checkGameInclude(const std::map<std::string, int>& layers, const std::string& folder,
+                             const std::string& include) {
+    const auto from = layers.find(folder);
+    if (from == layers.end()) return "the folder Classes/" + folder + " has no layer";
     const std::string target = firstPart(include);
     if (target.empty()) return "";  // a header of the same folder, by its bare name
     if (target == "engine") {
@@ -34,8 +31,8 @@ std::string checkGameInclude(const std::string& folder, const std::string& inclu
         if (include.rfind("engine/base/", 0) == 0 || include.rfind("engine/platform/", 0) == 0) return "";
         return "the rules include only engine/base and engine/platform";
     }
-    const auto to = kGameLayers.find(target);
-    if (to == kGameLayers.end()) return "Classes includes nothing outside the game and the engine";
+    const auto to = layers.find(target);
+    if (to == layers.end()) return "Classes includes nothing outside the game and the engine";
     if (to->second > from->second) return folder + " is below " + target;
     return "";
 }
@@ -99,13 +96,15 @@ void scan(const fs::path& root, const fs::path& dir, Check check, std::vector<In
 
 }  // namespace
 
-std::vector<IncludeViolation> findIncludeViolations(const fs::path& root) {
+std::vector<IncludeViolation> findIncludeViolations(const fs::path& root, const std::vector<std::string>& layers) {
+    std::map<std::string, int> position;
+    for (size_t k = 0; k < layers.size(); ++k) position[layers[k]] = static_cast<int>(k);
     std::vector<IncludeViolation> out;
     scan(root, root / "Classes",
-         [](const std::string& rel, const std::string& include) {
+         [&position](const std::string& rel, const std::string& include) {
              // rel is Classes/<folder>/...; a file directly in Classes has no layer.
              const std::string inClasses = rel.substr(std::string("Classes/").size());
-             return checkGameInclude(firstPart(inClasses), include);
+             return checkGameInclude(position, firstPart(inClasses), include);
          },
          out);
     scan(root, root / "engine",

@@ -1,6 +1,6 @@
-// The include direction of the source tree. The game's folders form layers,
-//   rules -> maps -> store -> platform -> widgets -> gameplay -> screens -> app,
-// and a file may include only its own layer and the layers before it, so the
+// The include direction of the source tree. The game's folders form layers
+// (PETA_GAME_LAYERS in cmake/PetaLayers.cmake, read by GameLayers.h), and a
+// file may include only its own layer and the layers before it, so the
 // folders cannot include each other in a circle. The rules, a library of their
 // own, include only the engine's base and platform parts. The engine
 // includes none of the game, and its input and action machinery nothing of
@@ -20,7 +20,9 @@ struct IncludeViolation {
     std::string reason;
 };
 
-// Every include against the direction in root/Classes, root/engine and root/host. A file
-// in a Classes folder that is no known layer is reported too, so a new folder
-// has to be given its place.
-std::vector<IncludeViolation> findIncludeViolations(const std::filesystem::path& root);
+// Every include against the direction in root/Classes, root/engine and root/host, with
+// the game's folders ordered as layers (lowest first). A file in a Classes
+// folder that is no known layer is reported too, so a new folder has to be
+// given its place.
+std::vector<IncludeViolation> findIncludeViolations(const std::filesystem::path& root,
+                                                    const std::vector<std::string>& layers);

@@ -1,15 +1,23 @@
 // The tree's include direction, and the check itself on small planted trees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "DeclarationLayers.h"
+#include "GameLayers.h"
 #include "IncludeLayers.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+const std::vector<std::string>& treeLayers() {
+    static const std::vector<std::string> layers = readGameLayers(fs::path(PETA_SOURCE_DIR) / "cmake/PetaLayers.cmake");
+    return layers;
+}
 
 std::string describe(const std::vector<IncludeViolation>& found) {
     std::ostringstream out;
@@ -32,8 +40,21 @@ protected:
 
 }  // namespace
 
+TEST(IncludeLayers, TheBuildNamesTheLayersInOrder) {
+    // Every folder of the game has its place, and none is named twice.
+    std::vector<std::string> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(PETA_SOURCE_DIR) / "Classes")) {
+        if (entry.is_directory()) folders.push_back(entry.path().filename().string());
+    }
+    std::vector<std::string> sortedLayers = treeLayers();
+    std::sort(sortedLayers.begin(), sortedLayers.end());
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(sortedLayers, folders);
+    EXPECT_TRUE(readGameLayers(fs::path(PETA_SOURCE_DIR) / "no/such.cmake").empty());
+}
+
 TEST(IncludeLayers, TheTreeIncludesOnlyAlongTheDirection) {
-    const std::vector<IncludeViolation> found = findIncludeViolations(PETA_SOURCE_DIR);
+    const std::vector<IncludeViolation> found = findIncludeViolations(PETA_SOURCE_DIR, treeLayers());
     EXPECT_TRUE(found.empty()) << describe(found);
 }
 
@@ -43,7 +64,7 @@ TEST_F(PlantedTree, AnIncludeDownTheLayersPasses) {
           "#include \"engine/scene/Node.h\"\n#include <vector>\n");
     write("Classes/rules/Rule.cpp", "#include \"engine/base/Log.h\"\n#include \"engine/platform/Random.h\"\n");
     write("engine/action/IntervalActions.cpp", "#include \"engine/scene/Node.h\"\n");  // acts on nodes, above them
-    EXPECT_TRUE(findIncludeViolations(m_root).empty()) << describe(findIncludeViolations(m_root));
+    EXPECT_TRUE(findIncludeViolations(m_root, treeLayers()).empty()) << describe(findIncludeViolations(m_root, treeLayers()));
 }
 
 TEST_F(PlantedTree, EachIncludeAgainstTheDirectionIsNamed) {
@@ -66,7 +87,7 @@ TEST_F(PlantedTree, EachIncludeAgainstTheDirectionIsNamed) {
         {"host/GameHost.cpp", "desktop/platform/EnvLanguage.h"},  // the host is portable
     };
     for (const Case& c : cases) write(c.file, std::string("#include \"") + c.include + "\"\n");
-    const std::vector<IncludeViolation> found = findIncludeViolations(m_root);
+    const std::vector<IncludeViolation> found = findIncludeViolations(m_root, treeLayers());
     ASSERT_EQ(found.size(), std::size(cases)) << describe(found);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -74,4 +95,71 @@ TEST_F(PlantedTree, EachIncludeAgainstTheDirectionIsNamed) {
         for (const IncludeViolation& v : found) named = named || (v.file == c.file && v.include == c.include && v.line == 1);
         EXPECT_TRUE(named) << describe(found);
     }
+}
+
+std::string describe(const std::vector<DeclarationViolation>& found) {
+    std::ostringstream out;
+    for (const DeclarationViolation& v : found) {
+        out << v.name << " declared in " << v.declaredIn << ", defined in " << v.definedIn << ":" << v.line << "\n";
+    }
+    return out.str();
+}
+
+TEST(DeclarationLayers, NothingIsDefinedAboveItsDeclaration) {
+    const std::vector<DeclarationViolation> found = findDeclarationViolations(PETA_SOURCE_DIR, treeLayers());
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+// The three kinds the last layout had: a class whose code sits higher, a free
+// function and a global defined higher; and what is fine beside them.
+TEST_F(PlantedTree, EachDefinitionAboveItsDeclarationIsNamed) {
+    write("Classes/store/GameApp.h",
+          "class GameApp {\npublic:\n    void datInit();\n};\nextern GameApp* g_pApp;\n"
+          "void savNowDateTime(std::string& out);\ninline int shownHere() { return 1; }\n");
+    write("Classes/store/GameApp.cpp", "GameApp* g_pApp = nullptr;\n");
+    write("Classes/widgets/Navigation.h", "eng::Scene* createTitleScene();\nint moved(int a,\n          int b);\n");
+    write("Classes/app/GameApp.cpp",
+          "#include \"store/GameApp.h\"\n\nvoid GameApp::datInit() {}\n");
+    write("Classes/app/Navigation.cpp",
+          "eng::Scene* createTitleScene() { return nullptr; }\nint moved(int a,\n          int b) {\n"
+          "    return a + b;\n}\n");
+    write("Classes/platform/SaveClock.cpp", "void savNowDateTime(std::string& out) { out = \"\"; }\n");
+    // Same names, but local to their file: no definition of the declarations.
+    write("Classes/screens/Local.cpp",
+          "namespace {\n\nint shownHere() { return 2; }\nvoid savNowDateTime(std::string&) {}\n\n}  // namespace\n"
+          "static eng::Scene* createTitleScene() { return nullptr; }\n");
+    // A definition in the declaration's own folder, or below it, is fine.
+    write("Classes/widgets/Navigation.cpp", "int moved(int a, int b) { return a - b; }\n");
+
+    const std::vector<DeclarationViolation> found = findDeclarationViolations(m_root, treeLayers());
+    struct Case {
+        const char* name;
+        const char* declaredIn;
+        const char* definedIn;
+        int line;
+    };
+    const Case cases[] = {
+        {"GameApp::datInit", "Classes/store/GameApp.h", "Classes/app/GameApp.cpp", 3},
+        {"createTitleScene", "Classes/widgets/Navigation.h", "Classes/app/Navigation.cpp", 1},
+        {"moved", "Classes/widgets/Navigation.h", "Classes/app/Navigation.cpp", 2},
+        {"savNowDateTime", "Classes/store/GameApp.h", "Classes/platform/SaveClock.cpp", 1},
+    };
+    ASSERT_EQ(found.size(), std::size(cases)) << describe(found);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool named = false;
+        for (const DeclarationViolation& v : found) {
+            named = named || (v.name == c.name && v.declaredIn == c.declaredIn && v.definedIn == c.definedIn &&
+                              v.line == c.line);
+        }
+        EXPECT_TRUE(named) << describe(found);
+    }
+}
+
+TEST_F(PlantedTree, AGlobalDefinedAboveItsExternIsNamed) {
+    write("Classes/store/GameApp.h", "extern GameApp* g_pApp;\n");
+    write("Classes/app/GameApp.cpp", "GameApp* g_pApp = nullptr;\n");
+    const std::vector<DeclarationViolation> found = findDeclarationViolations(m_root, treeLayers());
+    ASSERT_EQ(found.size(), 1u) << describe(found);
+    EXPECT_EQ(found[0].name, "g_pApp");
 }
