@@ -118,14 +118,12 @@ int runWindow(const Options& options, const GameHostConfig& config) {
                     host.enterForeground();
                 }
             }
-            if (play.handleEvent(event)) continue;  // keys and controllers
+            // Keys and controllers go to the game's one input path (PlayInput,
+            // which also asks for full screen); the translator gets the rest.
+            if (play.handleEvent(event)) continue;
             switch (input.handleEvent(event, events)) {
             case desktop::InputAction::Quit:
                 host.quitWithSave();  // the close button quits at once, keeping progress
-                break;
-            case desktop::InputAction::ToggleFullscreen:
-                play.apply(WindowRequest::ToggleFullscreen);
-                pacer.requestRedraw();
                 break;
             case desktop::InputAction::Resized:
                 play.followPicture(input);  // the pacer redraws after a resize by itself

@@ -1,6 +1,5 @@
 #include "desktop/play/PadBindings.h"
 
-#include "desktop/sdl/SdlInput.h"
 
 namespace {
 
@@ -26,6 +25,42 @@ KeyMeaning arrowKey(SDL_Scancode scancode, bool bShift) {
 }
 
 }  // namespace
+
+eng::KeyCode engineKeyFor(const SDL_Keysym& key) {
+    // By position first: a key made up by the driver has no key symbol.
+    switch (key.scancode) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_BACKSPACE:
+        case SDL_SCANCODE_AC_BACK:
+            return eng::KeyCode::Back;
+        case SDL_SCANCODE_MENU:
+        case SDL_SCANCODE_APPLICATION:
+        case SDL_SCANCODE_F1:
+            return eng::KeyCode::Menu;
+        default:
+            break;
+    }
+    switch (key.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            return eng::KeyCode::Back;
+        case SDLK_MENU:
+        case SDLK_APPLICATION:
+        case SDLK_F1:
+            return eng::KeyCode::Menu;
+        default:
+            return eng::KeyCode::None;
+    }
+}
+
+bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return false;
+    if (key.keysym.scancode == SDL_SCANCODE_F11 || key.keysym.sym == SDLK_F11) return true;
+    const bool enter = key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER ||
+                       key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    return enter && (key.keysym.mod & KMOD_ALT) != 0;
+}
 
 KeyMeaning keyMeaning(SDL_Scancode scancode, bool bShift) {
     KeyMeaning meaning;
@@ -59,7 +94,7 @@ KeyMeaning keyMeaning(SDL_Scancode scancode, bool bShift) {
     }
     SDL_Keysym keysym{};
     keysym.scancode = scancode;
-    meaning.engineKey = desktop::engineKeyFor(keysym);
+    meaning.engineKey = engineKeyFor(keysym);
     meaning.bCancel = meaning.engineKey == eng::KeyCode::Back;
     return meaning;
 }

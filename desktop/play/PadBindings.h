@@ -35,6 +35,12 @@ struct KeyMeaning {
 };
 
 KeyMeaning keyMeaning(SDL_Scancode scancode, bool bShift);
+// The engine key a released SDL key stands for (KeyCode::None if none):
+// Escape, Backspace and the Android back key are Back; the menu
+// (application) key and F1 are Menu.
+eng::KeyCode engineKeyFor(const SDL_Keysym& key);
+// F11 or Alt+Enter pressed (not a repeat): the full-screen toggle.
+bool isFullscreenToggle(const SDL_KeyboardEvent& key);
 KeyMeaning controllerButtonMeaning(SDL_GameControllerButton button);
 
 // The left stick's four directions, each held like a d-pad button.

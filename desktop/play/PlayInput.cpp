@@ -1,6 +1,5 @@
 #include "desktop/play/PlayInput.h"
 
-#include "desktop/sdl/SdlInput.h"
 #include "engine/scene/Director.h"
 #include "host/GameHost.h"
 #include "host/QuitQuestion.h"
@@ -26,7 +25,7 @@ WindowRequest PlayInput::handleKey(const SDL_KeyboardEvent& key) {
     }
     if (key.type != SDL_KEYDOWN) return WindowRequest::None;
     WindowRequest request = WindowRequest::None;
-    if (desktop::isFullscreenToggle(key)) request = WindowRequest::ToggleFullscreen;
+    if (isFullscreenToggle(key)) request = WindowRequest::ToggleFullscreen;
     if (key.keysym.scancode == SDL_SCANCODE_F10) request = WindowRequest::ToggleIntegerScale;
     if (request != WindowRequest::None) {
         m_mapDown[holder] = Down{Target::Window, KeyMeaning()};

@@ -6,42 +6,6 @@
 
 namespace desktop {
 
-eng::KeyCode engineKeyFor(const SDL_Keysym& key) {
-    // By position first: a key made up by the driver has no key symbol.
-    switch (key.scancode) {
-        case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_BACKSPACE:
-        case SDL_SCANCODE_AC_BACK:
-            return eng::KeyCode::Back;
-        case SDL_SCANCODE_MENU:
-        case SDL_SCANCODE_APPLICATION:
-        case SDL_SCANCODE_F1:
-            return eng::KeyCode::Menu;
-        default:
-            break;
-    }
-    switch (key.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_BACKSPACE:
-        case SDLK_AC_BACK:
-            return eng::KeyCode::Back;
-        case SDLK_MENU:
-        case SDLK_APPLICATION:
-        case SDLK_F1:
-            return eng::KeyCode::Menu;
-        default:
-            return eng::KeyCode::None;
-    }
-}
-
-bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
-    if (key.repeat) return false;
-    if (key.keysym.scancode == SDL_SCANCODE_F11 || key.keysym.sym == SDLK_F11) return true;
-    const bool enter = key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER ||
-                       key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
-    return enter && (key.keysym.mod & KMOD_ALT) != 0;
-}
-
 SdlInputTranslator::SdlInputTranslator(int windowWidth, int windowHeight) : mapping_(windowWidth, windowHeight) {}
 
 void SdlInputTranslator::setWindowSize(int width, int height) {
@@ -80,13 +44,6 @@ InputAction SdlInputTranslator::handleEvent(const SDL_Event& event, eng::EventDi
         case SDL_FINGERUP:
             handleFinger(event.tfinger, dispatcher);
             return InputAction::None;
-        case SDL_KEYDOWN:
-            return isFullscreenToggle(event.key) ? InputAction::ToggleFullscreen : InputAction::None;
-        case SDL_KEYUP: {
-            const eng::KeyCode code = engineKeyFor(event.key.keysym);
-            if (code != eng::KeyCode::None) dispatcher.dispatchKeyReleased(code);
-            return InputAction::None;
-        }
         default:
             return InputAction::None;
     }

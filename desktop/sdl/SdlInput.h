@@ -1,4 +1,4 @@
-// Turns SDL events into the engine's touches and keys.
+// Turns SDL's mouse, finger and window events into the engine's touches.
 //
 // The left mouse button is touch 0; each finger of a touch screen is a touch
 // of its own, numbered from 1 up while it is down. Positions are mapped from
@@ -8,9 +8,9 @@
 // Losing the window focus cancels the touches in progress, so a finger or a
 // button released elsewhere cannot stay held.
 //
-// Keys are delivered on release: Escape, Backspace and the Android back key
-// as KeyCode::Back, the menu (application) key and F1 as KeyCode::Menu. F11
-// and Alt+Enter ask the window owner to toggle full screen.
+// Keys and game controllers do not come here: the window loop hands every
+// key and controller event to desktop/play/PlayInput first, the one path
+// that the scripted driver's keys take too.
 //
 // Nothing here needs a window: feed it SDL_Event values.
 #pragma once
@@ -33,15 +33,9 @@ namespace desktop {
 // What the window owner should do after an event.
 enum class InputAction {
     None,
-    ToggleFullscreen,
     Quit,
     Resized,  // the window size changed; the translator follows it already
 };
-
-// The engine key a released SDL key stands for (KeyCode::None if none).
-eng::KeyCode engineKeyFor(const SDL_Keysym& key);
-// F11 or Alt+Enter pressed (not a repeat): the full-screen toggle.
-bool isFullscreenToggle(const SDL_KeyboardEvent& key);
 
 class SdlInputTranslator {
 public:

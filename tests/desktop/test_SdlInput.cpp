@@ -1,5 +1,5 @@
-// Input translation: synthetic SDL events in, the engine's touches and keys
-// out (as listeners hear them), with the show-all mapping in between.
+// Input translation: synthetic SDL events in, the engine's touches out (as
+// listeners hear them), with the show-all mapping in between.
 #include "desktop/sdl/SdlInput.h"
 
 #include <gtest/gtest.h>
@@ -162,38 +162,13 @@ TEST_F(InputTest, LosingFocusCancelsTouchesInProgress) {
     EXPECT_EQ(take(), (Lines{"began 0 320 480", "began 1 320 720", "cancelled 0 320 480", "cancelled 1 320 720"}));
 }
 
-TEST_F(InputTest, BackAndMenuKeysArriveOnRelease) {
-    struct Case {
-        SDL_Keycode sym;
-        SDL_Scancode scancode;
-        const char* heard;  // "" for nothing
-    };
-    const std::vector<Case> cases = {
-        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, "key 6"},
-        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, "key 6"},
-        {SDLK_UNKNOWN, SDL_SCANCODE_AC_BACK, "key 6"},
-        {SDLK_MENU, SDL_SCANCODE_MENU, "key 18"},
-        {SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, "key 18"},
-        {SDLK_F1, SDL_SCANCODE_F1, "key 18"},
-        {SDLK_a, SDL_SCANCODE_A, ""},
-        {SDLK_RETURN, SDL_SCANCODE_RETURN, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
-        EXPECT_EQ(feed(key(SDL_KEYDOWN, c.sym, c.scancode)), InputAction::None);
-        EXPECT_TRUE(take().empty()) << "nothing on press";
-        feed(key(SDL_KEYUP, c.sym, c.scancode));
-        EXPECT_EQ(take(), std::string(c.heard).empty() ? Lines{} : Lines{c.heard});
+TEST_F(InputTest, KeysAreNotTheTranslatorsAndTheCloseButtonQuits) {
+    // Keys take the one path through desktop/play/PlayInput: none is heard here.
+    for (const SDL_Scancode scancode : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_F1, SDL_SCANCODE_F11}) {
+        EXPECT_EQ(feed(key(SDL_KEYDOWN, SDLK_UNKNOWN, scancode)), InputAction::None);
+        EXPECT_EQ(feed(key(SDL_KEYUP, SDLK_UNKNOWN, scancode)), InputAction::None);
     }
-}
-
-TEST_F(InputTest, WindowRequestsComeBackAsActions) {
-    EXPECT_EQ(feed(key(SDL_KEYDOWN, SDLK_F11, SDL_SCANCODE_F11)), InputAction::ToggleFullscreen);
-    EXPECT_EQ(feed(key(SDL_KEYDOWN, SDLK_F11, SDL_SCANCODE_F11, 0, 1)), InputAction::None) << "auto-repeat";
-    EXPECT_EQ(feed(key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT)), InputAction::ToggleFullscreen);
-    EXPECT_EQ(feed(key(SDL_KEYDOWN, SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT)),
-              InputAction::ToggleFullscreen);
-    EXPECT_EQ(feed(key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LCTRL)), InputAction::None);
+    EXPECT_EQ(feed(key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT)), InputAction::None);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(feed(quit), InputAction::Quit);
