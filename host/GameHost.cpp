@@ -53,6 +53,7 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<HostPlatform> p
     quitQuestion_ = std::make_unique<QuitQuestion>([this] { quitWithSave(); });
     platform_->setExitAdHandler([this] { quitQuestion_->open(); });
     app_ = std::make_unique<GameShell>(*userDefaults_, *audio_);
+    app_->m_pPadSeam = &padSeam_;
     g_framesAdvanced = 0;
     if (config_.gameClockSounds) app_->m_fnSndClock = gameClockMs;
 }

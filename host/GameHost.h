@@ -15,6 +15,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/input/Touch.h"
 #include "engine/store/UserDefaults.h"
+#include "gameplay/PadSeam.h"
 #include "host/HostPlatform.h"
 
 class GameApp;
@@ -94,6 +95,9 @@ public:
     // Quits with a save once the system asked to close from outside (on the
     // desktop SIGINT or SIGTERM); true when quitting.
     bool followQuitSignal();
+    // Where the platform's keys and controllers reach a stage's pad; the
+    // running game scene reads it.
+    PadSeam& padSeam() { return padSeam_; }
     // The quit question the back key raises where the platform routes it here.
     QuitQuestion& quitQuestion() { return *quitQuestion_; }
     // The bridge AppPlatform answers through while the host lives.
@@ -105,6 +109,7 @@ private:
     std::unique_ptr<eng::AudioPlayer> audio_;
     std::unique_ptr<HostPlatform> platform_;
     std::unique_ptr<QuitQuestion> quitQuestion_;
+    PadSeam padSeam_;
     std::unique_ptr<GameShell> app_;
     std::function<void()> frameListener_;
 };

@@ -5,7 +5,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "gameplay/SceneGame.h"
-#include "store/GameApp.h"
 
 PadMove padMoveOfControl(PadControl control) {
     switch (control) {
@@ -151,8 +150,3 @@ PadMove PadInput::getPreviewMove() const {
 }
 
 void PadInput::previewChanged() { m_scene.refreshPreview(); }
-
-PadInput* currentPadInput() {
-    if (!g_pApp || !g_pApp->m_pSceneGame) return nullptr;
-    return &g_pApp->m_pSceneGame->m_pad;
-}

@@ -1,6 +1,7 @@
-// The pad's one way in. The on-screen arrows (raw touches), the keyboard and
-// a game controller all press and release the six moves, the catch and the
-// pause here, and the game scene reads the move to make from here alone.
+// The pad's one way in. The on-screen arrows (raw touches, from the scene's
+// listener), the keyboard and a game controller (through the host's
+// PadSeam) all press and release the six moves, the catch and the pause
+// here, and the game scene reads the move to make from here alone.
 //
 // Every source follows the touch rules of the on-screen pad: a key or a
 // controller button is one more holder of its arrow, so the arrow shows
@@ -113,6 +114,3 @@ private:
     eng::MenuItem* m_pCatchItem = nullptr;
     eng::MenuItem* m_pPauseItem = nullptr;
 };
-
-// The pad of the running game scene, or null when no stage runs.
-PadInput* currentPadInput();

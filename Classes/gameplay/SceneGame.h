@@ -60,6 +60,10 @@ public:
     SceneGame();
     ~SceneGame() override;
 
+    // This scene becomes the running game (GameApp::m_pSceneGame, its pad
+    // plugged into the host's pad seam), or stops being it.
+    void setRunning(bool bRunning);
+
     // ---- Virtual operations, in slot order ---------------------------------
     // The clear test, run at the end of every completed step.
     virtual bool isClear();

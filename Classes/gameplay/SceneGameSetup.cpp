@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TmxTiledMap.h"
 #include "gameplay/BoardGeometry.h"
+#include "gameplay/PadSeam.h"
 #include "gameplay/ScenePause.h"
 #include "platform/AppPlatform.h"
 #include "rules/BoardRandom.h"
@@ -79,12 +80,19 @@ eng::Node* redButton(const char* frame, const eng::Size& size) {
 
 }  // namespace
 
-SceneGame::SceneGame() {
-    if (g_pApp) g_pApp->m_pSceneGame = this;
-}
+SceneGame::SceneGame() { setRunning(true); }
 
-SceneGame::~SceneGame() {
-    if (g_pApp && g_pApp->m_pSceneGame == this) g_pApp->m_pSceneGame = nullptr;
+SceneGame::~SceneGame() { setRunning(false); }
+
+void SceneGame::setRunning(bool bRunning) {
+    if (!g_pApp) return;
+    if (bRunning) {
+        g_pApp->m_pSceneGame = this;
+        if (g_pApp->m_pPadSeam) g_pApp->m_pPadSeam->plugIn(m_pad);
+        return;
+    }
+    if (g_pApp->m_pSceneGame == this) g_pApp->m_pSceneGame = nullptr;
+    if (g_pApp->m_pPadSeam) g_pApp->m_pPadSeam->unplug(m_pad);
 }
 
 float SceneGame::getVisibleWidth() const { return eng::Director::getInstance()->getVisibleSize().width; }
@@ -125,7 +133,7 @@ bool SceneGame::init() {
 }
 
 void SceneGame::initLayer() {
-    if (g_pApp) g_pApp->m_pSceneGame = this;
+    setRunning(true);
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
 
     m_pLayerOverlay = eng::Layer::create();

@@ -64,7 +64,7 @@ void ScenePause::menuCallbackReset(eng::Ref*) {
 void ScenePause::menuCallbackHome(eng::Ref*) {
     // The game scene, and this screen with it, goes at once.
     eng::RefPtr<ScenePause> hold(this);
-    if (g_pApp) g_pApp->m_pSceneGame = nullptr;
+    if (g_pApp && g_pApp->m_pSceneGame) g_pApp->m_pSceneGame->setRunning(false);
     eng::Director::getInstance()->replaceScene(createHomeScene());
     scrPlayClick();
 }

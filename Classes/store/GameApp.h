@@ -28,6 +28,7 @@ class AudioPlayer;
 class UserDefaults;
 }  // namespace eng
 
+class PadSeam;
 class SceneGame;
 
 // One effect of the sound table.
@@ -80,6 +81,9 @@ public:
     bool m_bBgmPlay = false;
     bool m_bBgmPause = false;
     SceneGame* m_pSceneGame = nullptr;
+    // Where the platform's keys and controllers reach the running stage's
+    // pad (gameplay/PadSeam.h); owned by the host, null without one.
+    PadSeam* m_pPadSeam = nullptr;
     int32_t m_stgNo = 1;
     int32_t m_stgType = 1;
     DataMgr m_dtmgr;

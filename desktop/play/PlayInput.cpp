@@ -1,18 +1,8 @@
 #include "desktop/play/PlayInput.h"
 
-#include "engine/scene/Director.h"
+#include "gameplay/PadSeam.h"
 #include "host/GameHost.h"
 #include "host/QuitQuestion.h"
-
-namespace {
-
-// The pad of a stage that is on screen and not fading.
-PadInput* activePad() {
-    if (eng::Director::getInstance()->isTransitioning()) return nullptr;
-    return currentPadInput();
-}
-
-}  // namespace
 
 PlayInput::PlayInput(GameHost& host) : m_host(host) {}
 
@@ -37,7 +27,7 @@ WindowRequest PlayInput::handleKey(const SDL_KeyboardEvent& key) {
 
 PlayInput::Target PlayInput::targetFor(const KeyMeaning& meaning) const {
     if (m_host.quitQuestion().isOpen()) return Target::Dialog;
-    if ((meaning.pad || meaning.bPreview) && activePad()) return Target::Pad;
+    if ((meaning.pad || meaning.bPreview) && m_host.padSeam().isTakingPresses()) return Target::Pad;
     return Target::Engine;
 }
 
@@ -46,11 +36,11 @@ void PlayInput::holderDown(int32_t holder, const KeyMeaning& meaning) {
     const Target target = targetFor(meaning);
     m_mapDown[holder] = Down{target, meaning};
     if (target != Target::Pad) return;  // the others act on the release
-    PadInput* pad = activePad();
+    PadSeam& pad = m_host.padSeam();
     if (meaning.bPreview) {
-        pad->setPreviewKey(true);
+        pad.setPreviewKey(true);
     } else {
-        pad->holderDown(holder, *meaning.pad);
+        pad.holderDown(holder, *meaning.pad);
     }
 }
 
@@ -76,23 +66,22 @@ void PlayInput::holderUp(int32_t holder) {
 }
 
 void PlayInput::releaseOnPad(int32_t holder, const KeyMeaning& meaning) {
-    // The stage may have gone meanwhile; a new one never saw the press.
-    PadInput* pad = currentPadInput();
-    if (!pad) return;
+    // The stage may have gone meanwhile; a new one never saw the press, and
+    // the seam holds no pad between stages.
+    PadSeam& pad = m_host.padSeam();
     if (meaning.bPreview) {
-        pad->setPreviewKey(false);
+        pad.setPreviewKey(false);
     } else {
-        pad->holderUp(holder);
+        pad.holderUp(holder);
     }
 }
 
 void PlayInput::releaseAll() {
     releaseHolders([](int32_t) { return true; });
-    if (PadInput* pad = currentPadInput()) pad->hover(nullptr);
+    m_host.padSeam().hover(nullptr);
 }
 
 void PlayInput::hover(const eng::Vec2* p) {
-    PadInput* pad = activePad();
-    if (!pad) return;
-    pad->hover(m_host.quitQuestion().isOpen() ? nullptr : p);
+    PadSeam& pad = m_host.padSeam();
+    if (pad.isTakingPresses()) pad.hover(m_host.quitQuestion().isOpen() ? nullptr : p);
 }
