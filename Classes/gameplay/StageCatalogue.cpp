@@ -5,32 +5,33 @@
 
 #include "engine/scene/Scene.h"
 #include "gameplay/SceneGameStages.h"
+#include "rules/StageDefs.h"
 #include "store/Conversions.h"
 #include "store/GameApp.h"
 #include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
 
-const _StageInfo g_aryStageCatalogue[kStageCount] = {
-    {startStgFirst1, "stg_f_1"},
-    {startStgFirst2, "stg_f_2"},
-    {startStgFirst3, "stg_f_3"},
-    {startStgCristalC, "stg_c_c"},
-    {startStgCristal1, "stg_c_1"},
-    {startStgCristal2, "stg_c_2"},
-    {startStgCristalNaruto, "stg_c_naruto"},
-    {startStgCristal3, "stg_c_3"},
-    {startStgCristal4, "stg_c_4"},
-    {startStgCristal5, "stg_c_5"},
-    {startStgCristalMaze, "stg_c_maze"},
-    {startStgCristalToi, "stg_c_toi"},
-    {startStgCristalManji, "stg_c_manji"},
-    {startStgCristalTrash, "stg_c_trash"},
+StageStart const g_aryStageStart[kStageCount] = {
+    startStgFirst1,
+    startStgFirst2,
+    startStgFirst3,
+    startStgCristalC,
+    startStgCristal1,
+    startStgCristal2,
+    startStgCristalNaruto,
+    startStgCristal3,
+    startStgCristal4,
+    startStgCristal5,
+    startStgCristalMaze,
+    startStgCristalToi,
+    startStgCristalManji,
+    startStgCristalTrash,
 };
 
 void fillStageTable(std::vector<_StageInfo>& table) {
     table.clear();
     table.reserve(kStageCount);
-    for (const _StageInfo& info : g_aryStageCatalogue) table.push_back(info);
+    for (int32_t n = 1; n <= kStageCount; ++n) table.push_back({g_aryStageStart[n - 1], stageDef(n)->ssId});
 }
 
 eng::Scene* startStgFirst1() { return SceneGameFirst1::createScene(); }
@@ -53,7 +54,7 @@ void changeSceneGame(int n) {
     g_pApp->m_stgNo = n;
     eng::Scene* scene = nullptr;
     if (n >= 1 && n <= kStageCount) {
-        scene = g_aryStageCatalogue[n - 1].start();
+        scene = g_aryStageStart[n - 1]();
     } else {
         // One more pass into the ending; the count stops at its largest value
         // rather than wrapping back to "never".

@@ -1,7 +1,9 @@
-// StageCatalogue: the normal stages (kStageCount) in play order, each a stage id (the
-// prefix of its slot-store keys) and the start function that builds its
-// scene, and changeSceneGame, the one switch through which every normal
+// StageCatalogue: the scene that plays each normal stage (kStageCount), in
+// play order, and changeSceneGame, the one switch through which every normal
 // stage is entered. A stage number past the catalogue leads to the ending.
+// Everything else about a stage (its id, the prefix of its slot-store keys,
+// its map and its set-up) is its one entry in rules/StageDefs.cpp; the stage
+// table pairs the two.
 #pragma once
 
 #include <vector>
@@ -13,11 +15,12 @@ namespace eng {
 class Scene;
 }
 
-// The catalogue in play order; entry n - 1 is stage n.
-extern const _StageInfo g_aryStageCatalogue[kStageCount];
+// The start functions in play order; entry n - 1 starts stage n.
+using StageStart = eng::Scene* (*)();
+extern StageStart const g_aryStageStart[kStageCount];
 
-// Empties table and fills it with the catalogue in order (the application
-// object's stage table at start-up).
+// Empties table and fills it in play order, each start function with the id
+// of its stage's data (the application object's stage table at start-up).
 void fillStageTable(std::vector<_StageInfo>& table);
 
 // The start functions: each returns a new scene holding its stage.

@@ -1,5 +1,6 @@
-// The stage catalogue and the stage switch: play order and ids, the start
-// function of each entry, and the ending branch past the last stage.
+// The stage catalogue and the stage switch: the stored ids in play order (as
+// the stage data give them to the stage table), that start function n plays
+// stage n, and the ending branch past the last stage.
 #include "gameplay/StageCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,6 @@ TEST(StageCatalogue, PlayOrderIdsAndClasses) {
         SCOPED_TRACE("stage " + std::to_string(n));
         const Entry& e = order[n - 1];
         EXPECT_STREQ(h.app().m_stageInfo[n - 1].id, e.id);
-        EXPECT_STREQ(stageDef(n)->ssId, e.id) << "the set-up data follow the same order";
         EXPECT_EQ(savGetKeyStr(n, "C"), std::string(e.id) + ":C");
         SceneGame* game = h.start(n);
         ASSERT_NE(game, nullptr);
