@@ -1,7 +1,8 @@
 // Hosts the game in this process: opens the user-defaults store in the data
 // folder, points the file utilities at the resources, creates the application
-// shell (app/GameShell.h) and runs its launch. Time, touches, keys and lifecycle moments enter the game
-// only through here, so the window program, the scripted driver and the
+// shell (app/GameShell.h) and runs its launch. Time, touches, keys and
+// lifecycle moments enter the game only through here (keys and controllers
+// by the pad seam), so the window program, the scripted driver and the
 // end-to-end tests drive the same code. Nothing here needs a display, and
 // nothing here is one system's own: what the system must answer comes in as
 // a HostPlatform.

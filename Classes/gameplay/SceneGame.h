@@ -3,7 +3,7 @@
 // lives and the game status), builds the common scene (board, HUD, pad, catch
 // and pause buttons), starts a step while a pad direction is held, and turns
 // what the board rules work out for that step into actions on the hero and
-// the held object. The rules themselves live in board/MoveOutcome.h and are
+// the held object. The rules themselves live in rules/MoveOutcome.h and are
 // never re-derived here: each step is resolved once when it starts, and the
 // actions then play its events in order, applying each to the scene's state
 // at the moment the animation reaches it.

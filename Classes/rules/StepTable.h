@@ -1,7 +1,7 @@
 // The step table: for each of the six pad moves and the hero's facing, the
 // cells the hero and a held object pass through, the new facing, and for the
 // four arcs the pivot, start angle and turning sense. How an arc is drawn in
-// board-layer points lives with the scene, in board/ArcGeometry.h.
+// board-layer points lives with the scene, in gameplay/ArcGeometry.h.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CommentPaths.h"
 #include "DeclarationLayers.h"
 #include "GameLayers.h"
 #include "IncludeLayers.h"
@@ -162,4 +163,25 @@ TEST_F(PlantedTree, AGlobalDefinedAboveItsExternIsNamed) {
     const std::vector<DeclarationViolation> found = findDeclarationViolations(m_root, treeLayers());
     ASSERT_EQ(found.size(), 1u) << describe(found);
     EXPECT_EQ(found[0].name, "g_pApp");
+}
+
+TEST(CommentPaths, EveryPathACommentNamesExists) {
+    const std::vector<StalePath> found = findStaleCommentPaths(
+        PETA_SOURCE_DIR, {"Classes", "engine", "host", "desktop", "android", "tools", "tests", "bench", "fuzz"});
+    std::ostringstream out;
+    for (const StalePath& p : found) out << p.file << ":" << p.line << " " << p.path << "\n";
+    EXPECT_TRUE(found.empty()) << out.str();
+}
+
+TEST_F(PlantedTree, ACommentPathToAMovedFileIsNamed) {
+    write("Classes/rules/MoveOutcome.h", "// The outcome of a move.\n");
+    write("Classes/gameplay/ArcGeometry.h", "int arcs();\n");
+    write("Classes/gameplay/SceneGame.h",
+          "// The rules live in rules/MoveOutcome.h, the arcs in ArcGeometry.h,\n"
+          "// and once lived in board/MoveOutcome.h.\n#include \"board/Old.h\"\n");
+    const std::vector<StalePath> found = findStaleCommentPaths(m_root, {"Classes"});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].file, "Classes/gameplay/SceneGame.h");
+    EXPECT_EQ(found[0].line, 2);
+    EXPECT_EQ(found[0].path, "board/MoveOutcome.h");
 }

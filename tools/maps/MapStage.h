@@ -3,7 +3,7 @@
 // of the stage on a map (where the hero starts and faces, the rocks, the
 // rubble, the pedestals, the goal and the clear rule) and writes it as the
 // map properties and the "Stage" object layer that a made map uses
-// (stages/MadeMap.h), so every shipped map is an example to copy.
+// (maps/MadeMap.h), so every shipped map is an example to copy.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
 // MadeMapSolve: `solver --map FILE.tmx` with no stage number proves a map
-// made in the Tiled editor (stages/MadeMap.h): it reads the map's start and
+// made in the Tiled editor (maps/MadeMap.h): it reads the map's start and
 // clear rule, searches for the fewest moves and prints them, or with
 // `--play-script` prints them as a driver script for
 // `peta-relay --play-map FILE.tmx --script -`. A map that is no playable
