@@ -9,7 +9,8 @@
 // at the moment the animation reaches it.
 //
 // Sections (and the files that implement them):
-//   [SETUP]  construction, the set-up steps, board queries, pause   SceneGameSetup.cpp
+//   [SETUP]  construction, the set-up steps, board queries           SceneGameSetup.cpp
+//   [FRAME]  the per-frame step trigger, touches, pause and resume   SceneGameFrame.cpp
 //   [PREVIEW] the marks of a move previewed on the desktop            SceneGamePreview.cpp
 //   [HUD]    coin counter and life bar                               SceneGameHud.cpp
 //   [MOVE]   pad steps: straight halves, arc halves, object moves     SceneGameMove.cpp
@@ -86,6 +87,8 @@ public:
     void initCoin();
     void initLife();
     void initYB();
+
+    // ---- [FRAME] ------------------------------------------------------------
     // Per-frame callback: starts a step while a pad direction is held in play.
     void update(float dt) override;
     void pauseGame();
@@ -100,6 +103,7 @@ public:
     void onTouchEnded(eng::Touch* touch, eng::Event* event);
     void onTouchCancelled(eng::Touch* touch, eng::Event* event);
 
+    // ---- [SETUP] board queries -----------------------------------------------
     // Board queries for the stage set-ups, over the plain rules.
     PosEx getPosFront(int32_t x, int32_t y) const;  // the hero's front cell; x, y unused
     uint32_t getGID(PosEx pos, const char* layer) const;

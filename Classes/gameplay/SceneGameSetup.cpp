@@ -1,13 +1,12 @@
 // [SETUP] of SceneGame: construction and registration with the application
 // object, the set-up steps in their order (layers, buttons, map, HUD, hero,
-// music, touch listener, per-frame callback), the board queries the stage
-// set-ups use, the per-frame step trigger, and pausing and resuming.
+// music, touch listener, per-frame callback) and the board queries the stage
+// set-ups use. What runs frame by frame is SceneGameFrame.cpp.
 #include "gameplay/SceneGame.h"
 
 #include <cmath>
 
 #include "engine/action/Action.h"
-#include "engine/action/ActionManager.h"
 #include "engine/assets/TmxData.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -19,7 +18,6 @@
 #include "engine/scene/TmxTiledMap.h"
 #include "gameplay/BoardGeometry.h"
 #include "gameplay/PadSeam.h"
-#include "gameplay/ScenePause.h"
 #include "platform/AppPlatform.h"
 #include "rules/BoardRandom.h"
 #include "rules/BoardRules.h"
@@ -33,13 +31,11 @@
 namespace {
 
 const char* const kBgm = "sound/BGM/rave001.m4a";
-const char* const kClickSound = kSoundStrike;
 
 // Draw order of the scene's children.
 constexpr int kZLayer = 2;
 constexpr int kZFrame = 6;
 constexpr int kZButtonLayer = 7;
-constexpr int kZPauseScreen = 15;
 // Draw order on the board layer and the button layer.
 constexpr int kZMap = 1;
 constexpr int kZHero = 8;
@@ -304,75 +300,4 @@ void SceneGame::applyBoardState(const BoardState& state) {
     m_posGoal = state.posGoal;
     m_lLife = state.lLife;
     m_lStatus = state.lStatus;
-}
-
-// ---- Per frame, touches ------------------------------------------------------
-
-void SceneGame::update(float) {
-    if (m_pad.getFrameKey() != 0 && m_lStatus == kStatusPlaying) movePlayer();
-    m_pad.endFrame();
-    refreshPreview();
-}
-
-bool SceneGame::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    m_pad.touchBegan(touch->getId(), touch->getLocation());
-    return true;
-}
-
-void SceneGame::onTouchMoved(eng::Touch*, eng::Event*) { m_pad.touchMoved(); }
-
-void SceneGame::onTouchEnded(eng::Touch* touch, eng::Event*) { m_pad.touchEnded(touch->getId()); }
-
-void SceneGame::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
-
-// ---- Pause -------------------------------------------------------------------
-
-eng::Node* SceneGame::createPauseScreen() { return ScenePause::create(); }
-
-void SceneGame::pauseGame() {
-    if (m_lStatus != kStatusPlaying || m_bPause) return;
-    m_pLayerOverlay->setVisible(false);
-    m_pLayerBtn->setVisible(false);
-    pause();
-    eng::Director::getInstance()->getActionManager()->pauseAllRunningActions();
-    if (g_pApp) g_pApp->sndPauseBGM();
-    m_pPauseScreen = createPauseScreen();
-    if (m_pPauseScreen) addChild(m_pPauseScreen.get(), kZPauseScreen);
-    m_bPause = true;
-    refreshPreview();
-}
-
-void SceneGame::resumeGame() {
-    if (m_lStatus != kStatusPlaying) return;
-    eng::ActionManager* actions = eng::Director::getInstance()->getActionManager();
-    resume();
-    for (eng::Node* child : getChildren()) actions->resumeTarget(child);
-    for (eng::Node* child : m_pLayerBoard->getChildren()) actions->resumeTarget(child);
-    if (m_pMap) {
-        for (eng::Node* child : m_pMap->getChildren()) actions->resumeTarget(child);
-    }
-    if (g_pApp) g_pApp->sndResumeBGM();
-    AppPlatform::hideAdIcons();
-    m_bPause = false;
-    m_pLayerOverlay->setVisible(true);
-    m_pLayerBtn->setVisible(true);
-    // The pause screen closes itself; this covers a direct resumeGame().
-    if (m_pPauseScreen && m_pPauseScreen->getParent() == this) removeChild(m_pPauseScreen.get());
-    m_pPauseScreen = eng::RefPtr<eng::Node>();
-}
-
-void SceneGame::closePauseScreen() {
-    if (!m_bPause) return;
-    // As the screen's own back button does: resume, close, click.
-    if (auto* screen = dynamic_cast<VolumeScreen*>(m_pPauseScreen.get())) {
-        screen->menuCallbackBack(nullptr);
-    } else {
-        resumeGame();
-    }
-}
-
-void SceneGame::menuCallbackPause(eng::Ref*) {
-    if (m_bPause) return;
-    pauseGame();
-    if (g_pApp) g_pApp->sndPlaySnd(kClickSound);
 }

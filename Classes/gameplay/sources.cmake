@@ -10,6 +10,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PadInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PadSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameSetup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameHud.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameMove.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameTile.cpp
