@@ -70,15 +70,7 @@ void SceneGame::movePlayer() {
     m_posObjLanding.reset();
 
     const StepPlan& plan = m_outcome.plan;
-    m_mvInf.clear();
-    m_mvInf.posFrom = m_posYB;
-    m_mvInf.posTo = plan.aryPath.back();
-    m_mvInf.aryPath = plan.aryPath;
-    if (m_pCatch) {
-        m_mvInf.aryPathObj = plan.aryPathObj;
-        m_mvInf.posFromObj = getPosFront(m_posYB.x, m_posYB.y);
-        m_mvInf.posToObj = plan.aryPathObj.back();
-    }
+    m_mvInf = m_outcome.mvInf;
 
     if (!plan.bArc) {
         movePlayer1();

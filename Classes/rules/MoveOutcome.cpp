@@ -11,21 +11,23 @@ namespace {
 class StepRunner {
 public:
     StepRunner(const TileLayers& layers, MoveOutcome& out, bool bLog)
-        : m_layers(layers), m_out(out), m_s(out.after), m_mv(out.mvInf), m_bLog(bLog) {}
+        : m_layers(layers), m_out(out), m_s(out.after), m_bLog(bLog) {}
 
     void run(PadMove move) {
         m_out.plan = planStep(m_s.posYB, m_s.lDir, move);
         const StepPlan& plan = m_out.plan;
 
-        m_mv.clear();
-        m_mv.posFrom = m_s.posYB;
-        m_mv.posTo = plan.aryPath.back();
-        m_mv.aryPath = plan.aryPath;
+        MoveInfo& start = m_out.mvInf;
+        start.clear();
+        start.posFrom = m_s.posYB;
+        start.posTo = plan.aryPath.back();
+        start.aryPath = plan.aryPath;
         if (m_s.posCatch) {
-            m_mv.aryPathObj = plan.aryPathObj;
-            m_mv.posFromObj = getPosFront(m_s);
-            m_mv.posToObj = plan.aryPathObj.back();
+            start.aryPathObj = plan.aryPathObj;
+            start.posFromObj = getPosFront(m_s);
+            start.posToObj = plan.aryPathObj.back();
         }
+        m_mv = start;  // the record the step runs on from here
         if (plan.bArc) {
             runArc();
         } else {
@@ -58,7 +60,6 @@ private:
         m_out.bCornerEntered = true;
         if (enterCell(corner, StepPoint::Middle)) {
             m_out.result = StepResult::HeroFall;
-            m_out.stopAt = StepPoint::Middle;
             return;  // the fall replaces the rest of the step
         }
         moveObject(StepPoint::Middle);
@@ -111,7 +112,6 @@ private:
         }
         m_s.posCatch.reset();
         m_out.bObjectFell = true;
-        m_out.posObjectFall = cell;
         addEvent(MoveEventKind::ObjectFall, point, cell, bEndsGame);
     }
 
@@ -121,7 +121,6 @@ private:
         const auto coin = m_s.mapCoin.find(cell);
         if (coin != m_s.mapCoin.end()) {
             m_s.mapCoin.erase(coin);
-            m_out.aryCoin.push_back(cell);
             addEvent(MoveEventKind::CoinCollect, point, cell);
         }
         if (!isPitfall(m_layers, cell, m_bLog)) {
@@ -131,7 +130,6 @@ private:
         addEvent(MoveEventKind::HeroFall, point, cell, bEndsGame);
         // The fall ends facing down with the life bar emptied.
         m_s.lDir = kDirDown;
-        m_out.lLifeChange = -m_s.lLife;
         m_s.lLife = 0;
         return true;
     }
@@ -142,13 +140,10 @@ private:
         m_s.posYB = m_mv.posTo;
         addEvent(MoveEventKind::Arrive, StepPoint::End, m_mv.posTo);
         m_out.result = enterCell(m_mv.posTo, StepPoint::End) ? StepResult::HeroFall : StepResult::Arrive;
-        m_out.stopAt = StepPoint::End;
-        m_out.bEndOfStepCheck = true;
     }
 
     void bump() {
         m_out.result = StepResult::Bump;
-        m_out.stopAt = StepPoint::Middle;
         addEvent(MoveEventKind::Bump, StepPoint::Middle, m_mv.posFrom);
         // Stopping the object's actions cancels a landing still under way.
         m_posObjInFlight.reset();
@@ -159,7 +154,6 @@ private:
         }
         m_s.posYB = m_mv.posFrom;
         m_s.lLife -= 1;
-        m_out.lLifeChange = -1;
         if (isOutOfLives(m_s.lLife)) {
             loseGame();
         }
@@ -193,7 +187,7 @@ private:
     const TileLayers& m_layers;
     MoveOutcome& m_out;
     BoardState& m_s;
-    MoveInfo& m_mv;
+    MoveInfo m_mv;  // the step record as the step runs
     const bool m_bLog;
     std::optional<PosEx> m_posObjInFlight;  // cell the held object is moving onto
 };

@@ -14,7 +14,8 @@
 //    object takes its second cell, the target is tested (bump), and the hero
 //    turns to its new facing.
 //  - End: the object arrives on its last cell (pit), then the hero arrives on
-//    the target (coin, then pit). Then the caller runs its clear test.
+//    the target (coin, then pit). Then the caller runs its clear test: a step
+//    reached its end when its events hold an Arrive.
 // A bump returns a held object that had already moved to its start cell, and
 // the hero to its start cell with the facing it had; it costs one life.
 #pragma once
@@ -67,19 +68,16 @@ struct MoveEvent {
     bool operator!=(const MoveEvent& o) const { return !(*this == o); }
 };
 
+// What the game and the solver read of a step. Everything the animation
+// needs is in the ordered events and the step record; the rest is board.
 struct MoveOutcome {
     StepResult result = StepResult::Ignored;
-    StepPoint stopAt = StepPoint::Start;  // where the hero was when the step ended (Middle or End)
     StepPlan plan;                        // the step table's entry for this move
-    MoveInfo mvInf;                       // the step record as it stands when the step is over
+    MoveInfo mvInf;                       // the step record as the step starts, for the scene to run on
     bool bCornerEntered = false;          // an arc's corner was entered (its coin taken)
-    bool bObjectFell = false;             // the held object fell into a pit ...
-    PosEx posObjectFall;                  // ... on this cell
+    bool bObjectFell = false;             // the held object fell into a pit
     bool bObjectReturned = false;         // a bump sent the held object back to its start cell
-    std::vector<PosEx> aryCoin;           // coins collected, in order
-    int32_t lLifeChange = 0;              // -1 for a bump, minus all lives for a fall
-    bool bEndOfStepCheck = false;         // the step reached its end: run the clear test
-    std::vector<MoveEvent> aryEvent;      // everything above, in the order it happens
+    std::vector<MoveEvent> aryEvent;      // everything the step does, in the order it happens
     BoardState after;                     // the board once the step and its effects are over
 };
 

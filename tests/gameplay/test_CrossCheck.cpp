@@ -101,7 +101,9 @@ TEST(CrossCheck, RandomMovesAgreeWithThePlainRules) {
                 objectFalls += out.bObjectFell;
                 rules = out.after;
                 // The rules leave the clear test to the caller, after the step's end.
-                if (out.bEndOfStepCheck && isClearBase(rules)) rules.lStatus = kStatusWon;
+                const bool reachedEnd = std::any_of(out.aryEvent.begin(), out.aryEvent.end(),
+                                                    [](const MoveEvent& e) { return e.kind == MoveEventKind::Arrive; });
+                if (reachedEnd && isClearBase(rules)) rules.lStatus = kStatusWon;
                 ASSERT_TRUE(h.step(action.code)) << what;
                 h.settle();
                 ++moves;

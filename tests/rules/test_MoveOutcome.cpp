@@ -19,6 +19,22 @@ using P = StepPoint;
 
 std::vector<MoveEvent> events(std::initializer_list<MoveEvent> list) { return list; }
 
+// The step reached its end (the caller's clear test runs then).
+bool reachedEnd(const MoveOutcome& out) {
+    for (const MoveEvent& e : out.aryEvent) {
+        if (e.kind == MoveEventKind::Arrive) return true;
+    }
+    return false;
+}
+
+std::vector<PosEx> coinsOf(const MoveOutcome& out) {
+    std::vector<PosEx> cells;
+    for (const MoveEvent& e : out.aryEvent) {
+        if (e.kind == MoveEventKind::CoinCollect) cells.push_back(e.pos);
+    }
+    return cells;
+}
+
 BoardState holding(PosEx hero, int32_t dir, PosEx object, int32_t kind = kObjectKindRock) {
     BoardState state = makeState(hero, dir);
     addObject(state, object, kind);
@@ -41,13 +57,11 @@ TEST(MoveOutcome, FrontIntoSomethingSolidBumpsAndCostsALife) {
         if (c.object) addObject(state, PosEx(5, 4));
         const MoveOutcome out = resolveMove(c.layers, state, PadMove::Front, false);
         EXPECT_EQ(out.result, StepResult::Bump);
-        EXPECT_EQ(out.stopAt, StepPoint::Middle);
-        EXPECT_EQ(out.lLifeChange, -1);
         EXPECT_EQ(out.after.lLife, 4);
         EXPECT_EQ(out.after.posYB, c.hero);
         EXPECT_EQ(out.after.lDir, kDirRight);
         EXPECT_EQ(out.after.lStatus, kStatusPlaying);
-        EXPECT_FALSE(out.bEndOfStepCheck);
+        EXPECT_FALSE(reachedEnd(out));
         EXPECT_EQ(out.aryEvent, events({{K::Bump, P::Middle, c.hero}}));
     }
 }
@@ -71,7 +85,7 @@ TEST(MoveOutcome, ArcTestsTheCornerAtFortyFiveDegrees) {
 
     const MoveOutcome corner = resolveMove(openBoard({PosEx(4, 5)}), state, PadMove::RFront, false);
     EXPECT_EQ(corner.result, StepResult::Bump);
-    EXPECT_EQ(corner.stopAt, StepPoint::Middle);
+    EXPECT_EQ(corner.aryEvent, events({{K::Bump, P::Middle, {4, 4}}}));
     EXPECT_FALSE(corner.bCornerEntered);
     EXPECT_EQ(corner.after.posYB, PosEx(4, 4));
     EXPECT_EQ(corner.after.lDir, kDirUp);
@@ -83,7 +97,7 @@ TEST(MoveOutcome, ArcTestsTheCornerAtFortyFiveDegrees) {
     const MoveOutcome target = resolveMove(openBoard({PosEx(5, 5)}), withCoin, PadMove::RFront, false);
     EXPECT_EQ(target.result, StepResult::Bump);
     EXPECT_TRUE(target.bCornerEntered);
-    EXPECT_EQ(target.aryCoin, (std::vector<PosEx>{PosEx(4, 5)}));
+    EXPECT_EQ(coinsOf(target), (std::vector<PosEx>{PosEx(4, 5)}));
     EXPECT_TRUE(target.after.mapCoin.empty());
     EXPECT_EQ(target.after.posYB, PosEx(4, 4));
     EXPECT_EQ(target.after.lDir, kDirUp);
@@ -102,8 +116,8 @@ TEST(MoveOutcome, ArcCollectsCoinsOnTheCornerThenTheTarget) {
     addCoin(state, PosEx(5, 4));  // the pivot: not passed
     const MoveOutcome out = resolveMove(openBoard(), state, PadMove::RFront, false);
     EXPECT_EQ(out.result, StepResult::Arrive);
-    EXPECT_TRUE(out.bEndOfStepCheck);
-    EXPECT_EQ(out.aryCoin, (std::vector<PosEx>{PosEx(4, 5), PosEx(5, 5)}));
+    EXPECT_TRUE(reachedEnd(out));
+    EXPECT_EQ(coinsOf(out), (std::vector<PosEx>{PosEx(4, 5), PosEx(5, 5)}));
     ASSERT_EQ(out.after.mapCoin.size(), 1u);
     EXPECT_EQ(out.after.mapCoin.begin()->first, PosEx(5, 4));
     EXPECT_EQ(out.aryEvent, events({{K::CoinCollect, P::Middle, {4, 5}},
@@ -118,7 +132,7 @@ TEST(MoveOutcome, StraightStepCollectsOnlyOnArrival) {
     const MoveOutcome out = resolveMove(openBoard(), state, PadMove::Front, false);
     EXPECT_EQ(out.aryEvent, events({{K::Arrive, P::End, {3, 2}}, {K::CoinCollect, P::End, {3, 2}}}));
     EXPECT_EQ(out.after.posYB, PosEx(3, 2));
-    EXPECT_EQ(out.lLifeChange, 0);
+    EXPECT_EQ(out.after.lLife, 5);
 }
 
 TEST(MoveOutcome, HeldObjectCarriedOntoAPitFalls) {
@@ -133,7 +147,6 @@ TEST(MoveOutcome, HeldObjectCarriedOntoAPitFalls) {
         const MoveOutcome out = resolveMove(openBoard({}, {PosEx(5, 4)}), state, PadMove::Front, false);
         EXPECT_EQ(out.result, StepResult::Arrive);  // the hero is safe and finishes its step
         EXPECT_TRUE(out.bObjectFell);
-        EXPECT_EQ(out.posObjectFall, PosEx(5, 4));
         EXPECT_TRUE(out.after.mapObject.empty());
         EXPECT_FALSE(out.after.posCatch);
         EXPECT_EQ(out.after.posYB, PosEx(4, 4));
@@ -162,7 +175,11 @@ TEST(MoveOutcome, BumpWhileHoldingReturnsTheObjectToItsStartCell) {
     const MoveOutcome arc = resolveMove(openBoard({PosEx(6, 5)}), state, PadMove::RFront, false);
     EXPECT_EQ(arc.result, StepResult::Bump);
     EXPECT_TRUE(arc.bCornerEntered);
-    EXPECT_TRUE(arc.mvInf.bBlockObj);
+    // The step record is the step's start, which the scene runs the step on.
+    EXPECT_EQ(arc.mvInf.lStepObj, 0);
+    EXPECT_FALSE(arc.mvInf.bBlockObj);
+    EXPECT_EQ(arc.mvInf.posFrom, PosEx(4, 4));
+    EXPECT_EQ(arc.mvInf.posTo, PosEx(5, 5));
     EXPECT_EQ(arc.aryEvent, events({{K::ObjectEnter, P::Start, {5, 5}},
                                     {K::ObjectBlocked, P::Middle, {6, 5}},
                                     {K::Bump, P::Middle, {4, 4}},
@@ -184,7 +201,6 @@ TEST(MoveOutcome, ObjectBlockedAtTheStartStaysAndOnlyTheHeroReturns) {
     const MoveOutcome out = resolveMove(openBoard({PosEx(4, 6)}), state, PadMove::Front, false);
     EXPECT_EQ(out.result, StepResult::Bump);
     EXPECT_FALSE(out.bObjectReturned);
-    EXPECT_EQ(out.mvInf.lStepObj, 0);
     EXPECT_EQ(out.aryEvent, events({{K::ObjectBlocked, P::Start, {4, 6}}, {K::Bump, P::Middle, {4, 4}}}));
     EXPECT_EQ(out.after.posCatch, PosEx(4, 5));
     EXPECT_EQ(out.after.lLife, 4);
@@ -221,11 +237,9 @@ TEST(MoveOutcome, HeroFallsAtTheCornerOfAnArc) {
     const BoardState state = holding(PosEx(4, 4), kDirUp, PosEx(4, 5));
     const MoveOutcome out = resolveMove(openBoard({}, {PosEx(4, 3)}), state, PadMove::RBack, false);
     EXPECT_EQ(out.result, StepResult::HeroFall);
-    EXPECT_EQ(out.stopAt, StepPoint::Middle);
-    EXPECT_FALSE(out.bEndOfStepCheck);
+    EXPECT_FALSE(reachedEnd(out));
     EXPECT_EQ(out.after.lStatus, kStatusLost);
     EXPECT_EQ(out.after.lLife, 0);
-    EXPECT_EQ(out.lLifeChange, -5);
     EXPECT_EQ(out.after.posYB, PosEx(4, 4));  // the hero's cell changes only on arrival
     // The rock had already entered its first path cell.
     EXPECT_EQ(out.after.posCatch, PosEx(4, 4));
@@ -237,8 +251,7 @@ TEST(MoveOutcome, HeroFallsOnArrival) {
     const BoardState state = makeState(PosEx(4, 4), kDirRight);
     const MoveOutcome out = resolveMove(openBoard({}, {PosEx(5, 4)}), state, PadMove::Front, false);
     EXPECT_EQ(out.result, StepResult::HeroFall);
-    EXPECT_EQ(out.stopAt, StepPoint::End);
-    EXPECT_TRUE(out.bEndOfStepCheck);
+    EXPECT_TRUE(reachedEnd(out));
     EXPECT_EQ(out.after.posYB, PosEx(5, 4));
     EXPECT_EQ(out.after.lDir, kDirDown);
     EXPECT_EQ(out.after.lStatus, kStatusLost);
@@ -264,7 +277,7 @@ TEST(MoveOutcome, StepOntoTheGoalWithTheRockClearsTheStage) {
     state.posGoal = PosEx(4, 2);
     EXPECT_FALSE(isClearBase(state));
     const MoveOutcome out = resolveMove(openBoard(), state, PadMove::Front, false);
-    EXPECT_TRUE(out.bEndOfStepCheck);
+    EXPECT_TRUE(reachedEnd(out));
     EXPECT_TRUE(isClearBase(out.after));
 
     BoardState empty = makeState(PosEx(2, 2), kDirRight);
