@@ -74,9 +74,14 @@ TEST_P(TmxEncodings, everyEncodingGivesTheSameMap) {
     EXPECT_EQ(tiles.tileCount, 2);
 }
 
+// Each case is named by its file's encoding: xml, csv, base64, zlib, gzip.
 INSTANTIATE_TEST_SUITE_P(Fixtures, TmxEncodings,
                          ::testing::Values("grid_xml.tmx", "grid_csv.tmx", "grid_base64.tmx", "grid_zlib.tmx",
-                                           "grid_gzip.tmx"));
+                                           "grid_gzip.tmx"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             const std::string file = info.param;
+                             return file.substr(5, file.size() - 5 - 4);  // "grid_" ... ".tmx"
+                         });
 
 TEST(TmxData, gidQueriesMaskFlipBitsAndCountRowsFromTheTop) {
     const std::optional<eng::TmxMapData> map = eng::loadTmx(assetData("maps/grid_csv.tmx"));
