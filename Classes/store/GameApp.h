@@ -81,9 +81,6 @@ public:
     bool m_bBgmPlay = false;
     bool m_bBgmPause = false;
     SceneGame* m_pSceneGame = nullptr;
-    // Where the platform's keys and controllers reach the running stage's
-    // pad (gameplay/PadSeam.h); owned by the host, null without one.
-    PadSeam* m_pPadSeam = nullptr;
     int32_t m_stgNo = 1;
     int32_t m_stgType = 1;
     DataMgr m_dtmgr;
@@ -106,6 +103,10 @@ public:
     // into its argument, which it keeps when it has none. The shell installs
     // the platform's; null records nothing new.
     void (*m_fnSavClock)(std::string& out) = nullptr;
+
+    // Where the platform's keys and controllers reach the running stage's
+    // pad (gameplay/PadSeam.h); owned by the host, null without one.
+    PadSeam* m_pPadSeam = nullptr;
 
     // The notice that progress cannot be saved was shown in this run
     // (widgets/SaveNotice.cpp); it is shown once at most.
