@@ -9,13 +9,15 @@ namespace eng {
 namespace {
 
 const Color4B kLine(0, 0, 0, 255);
-const Color4B kBand(255, 226, 32, 255);
+const Color4B kBand(255, 255, 255, 255);
 
-// Widths in points: the black line outside, the yellow band, the black line
-// inside; the band sits just outside the button's own edge.
+// Widths in points: the black line outside, the white band, the black line
+// inside; the whole frame lies just outside the button's own edge, so the
+// button's gold border still shows within it.
 constexpr float kLineWidth = 2.0f;
 constexpr float kBandWidth = 4.0f;
-constexpr float kOutset = kLineWidth + kBandWidth;
+constexpr float kGap = 1.0f;
+constexpr float kOutset = kGap + 2 * kLineWidth + kBandWidth;
 
 float snap(float value, float pixelsPerPoint) { return std::round(value * pixelsPerPoint) / pixelsPerPoint; }
 

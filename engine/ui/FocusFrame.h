@@ -1,5 +1,5 @@
-// The frame drawn round the focused button: a bright yellow band between two
-// black lines, the way the game's labels wear a black glow. Its edges are
+// The frame drawn round the focused button: a white band between two black
+// lines, the way the game's white labels wear a black glow. Its edges are
 // laid on whole pixels of the picture at its present scale, so the frame is
 // crisp at every window size. It only draws; FocusNavigator decides where.
 #pragma once
