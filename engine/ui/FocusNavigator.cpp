@@ -343,15 +343,20 @@ bool FocusNavigator::page(int delta) {
     const Vec2 before = view->getContentOffset();
     view->scrollByWheel(-static_cast<float>(delta) * view->getViewSize().height / ScrollView::kWheelStep);
     if (view->getContentOffset() == before) return false;
-    // The focus goes to the first row that now shows whole.
+    // The focus goes to the first row that now shows whole, of the kind it
+    // was on (a row rather than the delete button inside one).
     const Rect shown = view->getViewRectInWorld();
+    const std::string kind = focused_ ? focused_->getNodeKind() : "";
     std::vector<Target> rows;
+    std::vector<Target> sameKind;
     for (const Target& t : focusableOf(refresh())) {
         const Rect box = worldRectOf(*t.node);
         if (t.view == view && box.getMinY() >= shown.getMinY() - 0.5f && box.getMaxY() <= shown.getMaxY() + 0.5f) {
             rows.push_back(t);
+            if (kind == t.node->getNodeKind()) sameKind.push_back(t);
         }
     }
+    if (!sameKind.empty()) rows = sameKind;
     const std::vector<size_t> order = focusReadingOrder(rectsOf(rows));
     if (!order.empty()) focused_ = RefPtr<Node>(rows[delta > 0 ? order.front() : order.back()].node);
     return true;
