@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Plays the real headless game with no touch at all, as a keyboard player
-# or a controller player would: the title, a new save slot, home and the
+# or a controller player would (Escape is the controller's Start, which
+# pauses): the title, a new save slot, home and the
 # stage list by the focus, then each stage by the solver's solution sent as
 # pad keys (or controller buttons), and the result's NEXT by the focus.
 #
-#   focus_play.sh PETA_RELAY SOLVER WORK_DIR keys|pad LAST_STAGE
+#   focus_play.sh PETA_RELAY SOLVER WORK_DIR keys|pad LAST_STAGE [RESOURCES]
 #
-# With keys and LAST_STAGE 14 it goes on through the ending, home and the
+# With LAST_STAGE 14 it goes on through the ending, home and the
 # card stage list (on the next day, whose login bonus pays for a card
 # stage): the group tabs by Page Down and Page Up, a card stage bought and
-# started by Enter, its pause screen's volume bar stepped by
-# Right (and stored), and Escape back to the board.
+# started by Enter, its pause screen's volume bar stepped by Right (and
+# stored), Escape back to the board, and, given RESOURCES, the card stage
+# cleared by keys: piece by piece, each one a made map for the solver (the
+# piece a rock, its home a pedestal, the other pieces walls).
 set -u
-relay=$1 solver=$2 work=$3 mode=$4 last=$5
+relay=$1 solver=$2 work=$3 mode=$4 last=$5 resources=${6:-}
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
 fail() { echo "focus_play ($mode): $*" >&2; exit 1; }
@@ -24,7 +27,7 @@ receive() { read -r -t 180 "$1" <&"${GAME[0]}" || fail "the game gave no answer 
 dump() { send "dump"; receive "$1"; }
 
 # One input by name: a key, or the controller button of the same meaning.
-declare -A PAD=([Return]=a [Escape]=b [Up]=dpup [Down]=dpdown [Left]=dpleft [Right]=dpright
+declare -A PAD=([Return]=a [Escape]=start [Up]=dpup [Down]=dpdown [Left]=dpleft [Right]=dpright
                 [PageDown]=rightshoulder [PageUp]=leftshoulder)
 declare -A MOVE_KEY=([Front]=W [Back]=S [LFront]=Q [RFront]=E [LBack]=A [RBack]=D [Catch]=Space [Release]=Space)
 declare -A MOVE_PAD=([Front]=dpup [Back]=dpdown [LFront]=dpleft [RFront]=dpright [LBack]=leftshoulder
@@ -77,6 +80,78 @@ play_solution() {
     done <"$script"
 }
 
+# card_map OUT HERO_X HERO_Y FACING PIECE_X PIECE_Y HOME_X HOME_Y WALLS: the
+# card board (RESOURCES/image/remains.tmx) as a made map with one rock to
+# bring onto one pedestal; WALLS ("x,y;x,y;...") become walls. Board cell
+# (x, y) is the map's column x and row 10 - y.
+card_map() {
+    awk -v hx="$2" -v hy="$3" -v facing="$4" -v px="$5" -v py="$6" -v gx="$7" -v gy="$8" -v walls="$9" '
+        function object(id, type, x, y) {
+            printf "  <object id=\"%d\" name=\"%s\" type=\"%s\" x=\"%d\" y=\"%d\" width=\"32\" height=\"32\"/>\n",
+                id, type, type, 32 * x, 32 * (10 - y)
+        }
+        BEGIN {
+            n = split(walls, w, ";")
+            for (i = 1; i <= n; i++) { split(w[i], c, ","); wall[(10 - c[2]) "," c[1]] = 1 }
+        }
+        /name="clear"/ { print "  <property name=\"clear\" value=\"pedestals\"/>"; next }
+        /name="facing"/ { print "  <property name=\"facing\" value=\"" facing "\"/>"; next }
+        /name="Collision"/ { collision = 1 }
+        collision && /<data/ { print; row = 0; data = 1; next }
+        data && /<\/data>/ { data = 0; collision = 0; print; next }
+        data {
+            split($0, cells, ","); line = ""
+            for (col = 0; col < 11; col++) {
+                v = ((row "," col) in wall) ? 0 : cells[col + 1]
+                line = line v ((col < 10 || row < 10) ? "," : "")
+            }
+            print line; row++; next
+        }
+        /<objectgroup/ { print; object(1, "hero", hx, hy); object(2, "rock", px, py); object(3, "pedestal", gx, gy); skip = 1; next }
+        skip && /<\/objectgroup>/ { skip = 0; print; next }
+        skip { next }
+        { print }' "$resources/image/remains.tmx" >"$1"
+}
+
+# Clears the running card stage by keys, one piece after another; a piece
+# that cannot be brought home yet is tried again after the others.
+clear_card_stage() {
+    local d facing pieces piece others tries
+    declare -A FACING=([1]=up [2]=down [3]=right [4]=left)
+    cp -r "$resources/image/tiles" "$work/tiles"
+    for tries in $(seq 40); do
+        dump d
+        [ "$(field status "$d")" = 2 ] && return 0
+        [ "$(field status "$d")" = 1 ] || fail "the card stage is no longer played: $d"
+        facing=${FACING[$(field dir "$d")]}
+        local hero
+        hero=$(sed -n 's/.*"hero":\[\([0-9]*\),\([0-9]*\)\].*/\1 \2/p' <<<"$d")
+        pieces=$(sed -n 's/.*"objects":\[\(.*\)\],"coins".*/\1/p' <<<"$d" | grep -o '[0-9]*,[0-9]*,[0-9]*,[0-9]*,[0-9]*')
+        local moved=""
+        while IFS=, read -r x y _ gx gy; do
+            [ "$x,$y" = "$gx,$gy" ] && continue
+            others=$(grep -v "^$x,$y," <<<"$pieces" | cut -d, -f1,2 | paste -sd';' -)
+            # shellcheck disable=SC2086
+            card_map "$work/piece.tmx" $hero "$facing" "$x" "$y" "$gx" "$gy" "$others"
+            "$solver" --map "$work/piece.tmx" --play-script >"$work/piece.txt" 2>/dev/null || continue
+            sed '1,/^wait 1$/d' "$work/piece.txt" >"$work/piece_moves.txt"
+            play_solution "$work/piece_moves.txt"
+            # The solution ends holding the piece on its home: let it go there,
+            # unless that was the last piece (a clear; Space would press a
+            # result button).
+            dump d
+            if [ "$(field status "$d")" = 1 ]; then
+                move Release
+                send "wait 0.5"
+            fi
+            moved=yes
+            break
+        done <<<"$pieces"
+        [ -n "$moved" ] || fail "no piece of the card stage can be brought home: $d"
+    done
+    fail "the card stage was not cleared: $d"
+}
+
 start_of_dump() {
     local dump=$1 hero dir rocks
     hero=$(sed -n 's/.*"hero":\[\([0-9]*\),\([0-9]*\)\].*/\1,\2/p' <<<"$dump")
@@ -117,7 +192,7 @@ for stage in $(seq 1 "$last"); do
     fi
 done
 
-if [ "$mode" = keys ] && [ "$last" = 14 ]; then
+if [ "$last" = 14 ]; then
     await "$(scene_of "$d")" "OK"
     input Return
     await SceneEnding "HOME"
@@ -164,6 +239,12 @@ if [ "$mode" = keys ] && [ "$last" = 14 ]; then
     send "wait 0.5"
     dump d
     [ "$(field pause "$d")" = false ] || fail "Escape did not resume: $d"
+    if [ -n "$resources" ]; then
+        clear_card_stage
+        send 'store SAV_000'
+        receive cleared
+        grep -q 'js_b_01:CC\\t1\\n' <<<"$cleared" || fail "the card stage's clear was not stored: $cleared"
+    fi
 fi
 
 send "quit"
