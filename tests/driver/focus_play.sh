@@ -152,14 +152,8 @@ clear_card_stage() {
     fail "the card stage was not cleared: $d"
 }
 
-start_of_dump() {
-    local dump=$1 hero dir rocks
-    hero=$(sed -n 's/.*"hero":\[\([0-9]*\),\([0-9]*\)\].*/\1,\2/p' <<<"$dump")
-    dir=$(sed -n 's/.*"dir":\([0-9]*\).*/\1/p' <<<"$dump")
-    rocks=$(sed -n 's/.*"objects":\[\(.*\)\],"coins".*/\1/p' <<<"$dump" |
-        grep -o '\[[0-9]*,[0-9]*,1,[0-9]*,[0-9]*\]' | sed 's/\[\([0-9]*\),\([0-9]*\),.*/\1,\2/' | sort | paste -sd';' -)
-    echo "hero=$hero dir=$dir rocks=$rocks"
-}
+# shellcheck source=tests/driver/start_of_dump.sh
+source "$(dirname "$0")/start_of_dump.sh"
 
 # The title opens on START; Enter (A) presses it even before the frame shows.
 await SceneTitle ""

@@ -93,6 +93,18 @@ geometry() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     echo "${WIDTH}x${HEIGHT}"
 }
+# SIGTERM ends the game, which saves the slot; stage 1 is then stored cleared.
+end_and_check_clear() {  # data folder, log
+    kill -TERM "$GAME_PID"
+    wait "$GAME_PID"
+    local code=$?
+    GAME_PID=""
+    [ "$code" = 0 ] || fail "SIGTERM ended the game with $code"
+    grep -q "\[QUIT\] saved SAV_000" "$2" || fail "the slot was not saved on SIGTERM"
+    local clears
+    clears=$("$GAME" --script - --data-dir "$1" "${OPTS[@]}" --log /dev/null <<< "store SAV_000")
+    echo "$clears" | grep -q 'stg_f_1:C\\t1\\n' || fail "stage 1 was not cleared: $clears"
+}
 grab_and_compare() {  # name, driver picture, [--integer]
     "$SHOT" grab "$WID" "$WORK/$1.png" > /dev/null || fail "cannot grab the window for $1"
     "$SHOT" compare "$WORK/$1.png" "$2" ${3:-} || fail "$1 does not show the driver's frame"
@@ -140,15 +152,7 @@ for _ in 1 2 3 4 5; do
     sleep 0.6
 done
 sleep 2
-kill -TERM "$GAME_PID"
-wait "$GAME_PID"
-CODE=$?
-GAME_PID=""
-[ "$CODE" = 0 ] || fail "SIGTERM ended the game with $CODE"
-grep -q "\[QUIT\] saved SAV_000" "$WORK/game.log" || fail "the slot was not saved on SIGTERM"
-
-CLEARS=$("$GAME" --script - --data-dir "$WORK/data" "${OPTS[@]}" --log /dev/null <<< "store SAV_000")
-echo "$CLEARS" | grep -q 'stg_f_1:C\\t1\\n' || fail "stage 1 was not cleared: $CLEARS"
+end_and_check_clear "$WORK/data" "$WORK/game.log"
 echo "window_play: stage 1 cleared in the real window"
 
 # Keys alone, in a fresh data folder.
@@ -181,12 +185,7 @@ sleep 4
 "$SHOT" grab "$WID" "$WORK/keys-result.png" > /dev/null || fail "cannot grab the result"
 xdotool key Return
 sleep 2.5
-kill -TERM "$GAME_PID"
-wait "$GAME_PID"
-CODE=$?
-GAME_PID=""
-[ "$CODE" = 0 ] || fail "SIGTERM ended the keys-only game with $CODE"
-CLEARS=$("$GAME" --script - --data-dir "$WORK/keys-data" "${OPTS[@]}" --log /dev/null <<< "store SAV_000")
-echo "$CLEARS" | grep -q 'stg_f_1:C\\t1\\n' || fail "stage 1 was not cleared by keys: $CLEARS"
-grep -q "stg_f_2\|SceneGame" "$WORK/keys.log" || true
+end_and_check_clear "$WORK/keys-data" "$WORK/keys.log"
+# Every stage start reads its map twice, cell by cell: stage 2 came after 1.
+[ "$(grep -c "MAP( 1, 1)" "$WORK/keys.log")" -ge 4 ] || fail "Enter on NEXT did not start stage 2"
 echo "window_play: stage 1 cleared by keys alone in the real window"
