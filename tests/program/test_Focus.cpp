@@ -5,6 +5,7 @@
 // length, with the scroll bar following.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,19 @@ TEST(Focus, TheFrameShowsOnAKeyAndHidesOnATouchAndTheMouseShowsItToo) {
     EXPECT_EQ(focusName(lines[2]), "null") << "a touch hides it";
     EXPECT_EQ(focusName(lines[3]), "SETTING") << "the resting mouse shows it on the button under it";
     EXPECT_EQ(focusName(lines[4]), "null") << "and off a button it hides";
+}
+
+TEST(Focus, ANoticeOverTheTitleHoldsTheFocusAndEnterClosesIt) {
+    ProgramRunner runner;
+    // A folder where the store's file goes: saving is impossible, the title says so.
+    std::filesystem::create_directories(std::filesystem::path(runner.dataDir()) / "UserDefault.sqlite");
+    const ProgramResult r = runner.runScript("wait 4\npress Down\npress Right\ndump\npress Return\nframes 2\ndump\n", kOptions);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(focusName(lines[0]).rfind("PROGRESS CANNOT BE SAVED", 0), 0u) << "no button under the notice: " << lines[0];
+    EXPECT_EQ(sceneName(lines[1]), "SceneTitle");
+    EXPECT_EQ(focusName(lines[1]), "START") << "Enter closed the notice and pressed nothing below it";
 }
 
 TEST(Focus, TabGoesThroughTheButtonsInReadingOrder) {
