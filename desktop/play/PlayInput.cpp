@@ -71,6 +71,7 @@ void PlayInput::holderDown(int32_t holder, const KeyMeaning& meaning) {
     }
     m_mapDown[holder] = Down{target, meaning};
     if (target != Target::Pad) return;  // the others act on the release
+    m_host.focus().reveal();  // a player on keys: the next screen shows its frame
     PadInput* pad = activePad();
     if (meaning.bPreview) {
         pad->setPreviewKey(true);

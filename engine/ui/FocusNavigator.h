@@ -65,6 +65,9 @@ public:
     // The mouse rests on a point: the frame goes to the button under it, or
     // hides; nullptr (the mouse left, or went down) hides it.
     void hover(const Vec2* point);
+    // A key went elsewhere (a stage's pad): the frame shows from now on,
+    // where the focus is, so a pause screen opened by a key shows it at once.
+    void reveal() { show(); }
     void hide();
     bool isShown() const { return shown_; }
 
