@@ -223,7 +223,9 @@ void FocusNavigator::placeFrame() {
     }
     const Size frame = director().getFrameSize();
     const Size design = director().getVisibleSize();
-    const float pixelsPerPoint = std::min(frame.width / design.width, frame.height / design.height);
+    const float pixelsPerPoint = pixelsPerPoint_ > 0.0f
+                                     ? pixelsPerPoint_
+                                     : std::min(frame.width / design.width, frame.height / design.height);
     frame_->surround(getFocusRect(), pixelsPerPoint);
 }
 

@@ -68,6 +68,10 @@ public:
     // A key went elsewhere (a stage's pad): the frame shows from now on,
     // where the focus is, so a pause screen opened by a key shows it at once.
     void reveal() { show(); }
+    // Pixels of the picture per design point, to lay the frame's edges on
+    // whole pixels; 0 (the default) derives it from the director's frame
+    // size, which a whole-number scale in a larger window does not match.
+    void setPixelsPerPoint(float pixelsPerPoint) { pixelsPerPoint_ = pixelsPerPoint; }
     void hide();
     bool isShown() const { return shown_; }
 
@@ -101,6 +105,7 @@ private:
     bool shown_ = false;
     bool pressing_ = false;
     Vec2 pressPoint_;
+    float pixelsPerPoint_ = 0.0f;
 };
 
 }  // namespace eng
