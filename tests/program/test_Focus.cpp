@@ -164,6 +164,21 @@ TEST(Focus, TheBackKeyPressesTheScreensBackButtonAndOnlyTitleAndHomeAsk) {
     EXPECT_TRUE(contains(lines[1], "\"dialog\":\"quit\"")) << "home asks: " << lines[1];
 }
 
+TEST(Focus, MovingIntoARowBelowTheViewScrollsTheListUntilItShows) {
+    // Five rows of 200 points in a view 668 high: No. 5 starts out of sight.
+    ProgramRunner runner;
+    const ProgramResult r = runner.runScript(
+        "wait 4\npress Return\nwait 1.5\npress Down\npress Down\npress Down\npress Down\npress Down\ndump\n"
+        "press Down\ndump\n",
+        kOptions);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(focusName(lines[0]), "No. 5");
+    EXPECT_TRUE(contains(lines[0], "\"rect\":[6,6,628,200]")) << "the row sits whole at the view's bottom: " << lines[0];
+    EXPECT_EQ(lines[1], lines[0]) << "past the last row nothing moves";
+}
+
 TEST(Focus, TheWheelScrollsAListAsFarAsTheSameDrag) {
     // Three filled slots make the list longer than its view.
     const std::string fill = "wait 4\nslot 0\nslot 1\nslot 2\nslot 3\nslot 4\npress Return\nwait 1.5\n";
