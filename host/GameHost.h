@@ -22,6 +22,9 @@
 class GameApp;
 class GameShell;
 class PlatformBridge;
+namespace eng {
+class FocusNavigator;
+}
 class QuitQuestion;
 
 struct GameHostConfig {
@@ -101,6 +104,8 @@ public:
     PadSeam& padSeam() { return padSeam_; }
     // The quit question the back key raises where the platform routes it here.
     QuitQuestion& quitQuestion() { return *quitQuestion_; }
+    // The keyboard and controller focus of every screen.
+    eng::FocusNavigator& focus() { return *focus_; }
     // The bridge AppPlatform answers through while the host lives.
     PlatformBridge& platform() { return platform_->bridge(); }
 
@@ -112,5 +117,6 @@ private:
     std::unique_ptr<QuitQuestion> quitQuestion_;
     PadSeam padSeam_;
     std::unique_ptr<GameShell> app_;
+    std::unique_ptr<eng::FocusNavigator> focus_;
     std::function<void()> frameListener_;
 };

@@ -150,3 +150,5 @@ PadMove PadInput::getPreviewMove() const {
 }
 
 void PadInput::previewChanged() { m_scene.refreshPreview(); }
+
+bool PadInput::isScenePlaying() const { return m_scene.m_lStatus == kStatusPlaying && !m_scene.m_bPause; }

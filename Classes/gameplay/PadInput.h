@@ -93,6 +93,8 @@ public:
     int32_t getFrameKey() const { return m_lKey != 0 ? m_lKey : m_lPressed; }
     // Forgets this frame's press.
     void endFrame() { m_lPressed = 0; }
+    // The pad's stage is being played: not paused, not over.
+    bool isScenePlaying() const;
 
 private:
     // The arrow buttons run their presses in list order after a new holder.

@@ -4,6 +4,8 @@
 
 bool PadSeam::isTakingPresses() const { return m_pPad && !eng::Director::getInstance()->isTransitioning(); }
 
+bool PadSeam::isStagePlaying() const { return m_pPad && m_pPad->isScenePlaying(); }
+
 void PadSeam::holderDown(int32_t holderId, PadControl control) {
     if (isTakingPresses()) m_pPad->holderDown(holderId, control);
 }

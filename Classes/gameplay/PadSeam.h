@@ -17,6 +17,8 @@ public:
     // A stage's pad is plugged in and on screen (not during a scene fade):
     // presses, the preview key and the resting mouse are taken.
     bool isTakingPresses() const;
+    // The plugged pad's stage is being played: not paused, not over.
+    bool isStagePlaying() const;
     // holderId names the key or button (the platform's own numbering, 0 or
     // more). Releases reach the pad even during a fade: it saw the press.
     void holderDown(int32_t holderId, PadControl control);
