@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <set>
 
 namespace eng {
@@ -146,7 +148,7 @@ StoreFile::OpenResult StoreFile::open(const std::string& path, StoreContents& ou
     OpenResult result = connect(path);
     if (result == OpenResult::ok) result = checkTables();
     if (result == OpenResult::ok) result = checkPages();
-    if (result == OpenResult::ok) result = setUpLog(path);
+    if (result == OpenResult::ok) result = setUpJournal(path);
     if (result == OpenResult::ok) result = createTables();
     if (result == OpenResult::ok) result = readEntries(out);
     if (result != OpenResult::ok) {
@@ -174,24 +176,32 @@ StoreFile::OpenResult StoreFile::connect(const std::string& path) {
     return OpenResult::ok;
 }
 
-StoreFile::OpenResult StoreFile::setUpLog(const std::string& path) {    // A write-ahead log with full syncs: a commit appends to the log and
-    // syncs it once, and is on the disk when COMMIT returns; a crash
-    // mid-write leaves a log tail that the next open ignores.
-    Statement mode(m_db, "PRAGMA journal_mode=WAL");
+StoreFile::OpenResult StoreFile::setUpJournal(const std::string& path) {
+    // A rollback journal with full syncs: a commit copies the pages it
+    // changes into the journal, syncs it, writes the file, syncs it, and
+    // deletes the journal. Everything committed is in the file itself, so a
+    // folder that cannot be written still reads every commit, with no
+    // shared-memory file to create; a crash mid-commit leaves a journal that
+    // the next open rolls back. A store left in write-ahead-log mode by an
+    // earlier build has its log checkpointed into the file here.
+    Statement mode(m_db, "PRAGMA journal_mode=DELETE");
     const int rc = mode.ok() ? mode.step() : mode.prepareCode();
     if (rc != SQLITE_ROW) {
         noteFailure(rc);
         return isDamageCode(rc) ? OpenResult::damaged : OpenResult::failed;
     }
-    const bool logMode = columnBytes(mode.get(), 0) == "wal";
+    const bool journalled = columnBytes(mode.get(), 0) == "delete";
     const int syncRc = sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (syncRc != SQLITE_OK) {
         noteFailure(syncRc);
         return isDamageCode(syncRc) ? OpenResult::damaged : OpenResult::failed;
     }
-    if (!logMode && !path.empty()) {  // "" is a private temporary file, which keeps no log
-        // The log cannot be created beside the file: the folder or the file
-        // is read-only. The entries can still be read.
+    if (path.empty() || path == ":memory:") return OpenResult::ok;  // private files keep no journal here
+    // The journal is made beside the file at each commit: a folder that may
+    // not be written (or a log that could not be folded in) reads, but saves
+    // nothing.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!journalled || ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
         m_fault = StoreFault::readOnly;
     }
     return OpenResult::ok;

@@ -9,8 +9,9 @@
 //   previous(key, value, sum)   the version each entry had before its last write
 //
 // The values themselves are stored as they were given, byte for byte. The
-// file is kept in write-ahead-log mode with full syncs: one commit costs one
-// sync of the log, and a commit is on the disk when write() returns.
+// file keeps a rollback journal with full syncs, so every commit lives in
+// the file itself (a read-only folder still reads all of them), and a commit
+// is on the disk when write() returns.
 //
 // One StoreFile is used by one thread at a time.
 #pragma once
@@ -61,7 +62,7 @@ private:
     OpenResult connect(const std::string& path);
     OpenResult checkTables();
     OpenResult checkPages();
-    OpenResult setUpLog(const std::string& path);
+    OpenResult setUpJournal(const std::string& path);
     OpenResult createTables();
     OpenResult readEntries(StoreContents& out);
     bool writeChanges(const StoreChanges& changes);

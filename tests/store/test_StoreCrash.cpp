@@ -68,7 +68,12 @@ int commitSlot(const std::string& path, const char* coins, const char* clears, H
     // The commit must be synced after its last write.
     const std::vector<testvfs::Event> events = testvfs::events();
     if (result == kCommitted && (events.empty() || events.back().op != testvfs::Op::sync)) result = kNotSynced;
-    store.reset();  // closing checkpoints the log into the file: killed there too
+    // The game goes on saving after the commit (here a setting), so kills
+    // also fall after the commit point.
+    store->setStringForKey("DT_MGR", coins);
+    store->flush();
+    store->waitUntilWritten();
+    store.reset();
     return result;
 }
 
