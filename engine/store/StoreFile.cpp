@@ -51,9 +51,19 @@ public:
     }
     void bind(int index, int64_t number) { sqlite3_bind_int64(m_stmt, index, number); }
     int step() { return sqlite3_step(m_stmt); }
-    void reset() {
-        sqlite3_reset(m_stmt);
+    // Resets after a step that gave stepRc: SQLITE_OK when that step
+    // succeeded (a row or done) and so did the reset, else the step's code
+    // or the reset's.
+    int resetAfter(int stepRc) {
+        const int resetRc = sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
+        if (stepRc != SQLITE_ROW && stepRc != SQLITE_DONE) return stepRc;
+        return resetRc;
+    }
+    // A statement that returns no rows: one step, then the reset.
+    int run() {
+        const int stepRc = step();
+        return resetAfter(stepRc == SQLITE_DONE ? stepRc : (stepRc == SQLITE_ROW ? SQLITE_MISUSE : stepRc));
     }
 
 private:
@@ -339,83 +349,77 @@ StoreFile::OpenResult StoreFile::readEntries(StoreContents& out) {
 
 // Brings a store written before checksums up to date, inside the caller's
 // transaction: the sum column, the previous table, and a sum for every
-// entry that lacks one.
-bool StoreFile::migrate() {
-    if (!m_hasSums && sqlite3_exec(m_db, "ALTER TABLE entries ADD COLUMN sum INTEGER", nullptr, nullptr,
-                                   nullptr) != SQLITE_OK) {
-        return false;
-    }
-    if (!m_hasPrevious && sqlite3_exec(m_db, kCreatePrevious, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return false;
-    }
-    if (m_hasSums && !m_hasUnsummed) return true;
+// entry that lacks one. SQLITE_OK, or the code of the step that failed.
+int StoreFile::migrate() {
+    int rc = SQLITE_OK;
+    if (!m_hasSums) rc = sqlite3_exec(m_db, "ALTER TABLE entries ADD COLUMN sum INTEGER", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !m_hasPrevious) rc = sqlite3_exec(m_db, kCreatePrevious, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK || (m_hasSums && !m_hasUnsummed)) return rc;
     StoreChanges unsummed;
     {
         Statement select(m_db, "SELECT key, value FROM entries WHERE sum IS NULL");
-        if (!select.ok()) return false;
-        int rc;
+        if (!select.ok()) return select.prepareCode();
         while ((rc = select.step()) == SQLITE_ROW) unsummed[columnBytes(select.get(), 0)] = columnBytes(select.get(), 1);
-        if (rc != SQLITE_DONE) return false;
+        if (rc != SQLITE_DONE) return rc;
     }
     Statement update(m_db, "UPDATE entries SET sum = ?2 WHERE key = ?1");
-    if (!update.ok()) return false;
+    if (!update.ok()) return update.prepareCode();
     for (const auto& [key, value] : unsummed) {
         update.bind(1, key);
         update.bind(2, storeEntrySum(key, *value));
-        const int rc = update.step();
-        update.reset();
-        if (rc != SQLITE_DONE) return false;
+        rc = update.run();
+        if (rc != SQLITE_OK) return rc;
     }
-    return true;
+    return SQLITE_OK;
 }
 
-bool StoreFile::writeChanges(const StoreChanges& changes) {
-    if (!migrate()) return false;
+// Every step and every reset is checked, and the first failure's own code
+// is returned: the connection's error code is no witness, since a later
+// reset of another statement clears it.
+int StoreFile::writeChanges(const StoreChanges& changes) {
+    int rc = migrate();
+    if (rc != SQLITE_OK) return rc;
     Statement current(m_db, "SELECT value, sum FROM entries WHERE key = ?1");
     Statement keep(m_db, "INSERT OR REPLACE INTO previous(key, value, sum) VALUES(?1, ?2, ?3)");
     Statement upsert(m_db, "INSERT OR REPLACE INTO entries(key, value, sum) VALUES(?1, ?2, ?3)");
     Statement remove(m_db, "DELETE FROM entries WHERE key = ?1");
-    if (!current.ok() || !keep.ok() || !upsert.ok() || !remove.ok()) return false;
+    for (const Statement* statement : {&current, &keep, &upsert, &remove}) {
+        if (!statement->ok()) return statement->prepareCode();
+    }
     for (const auto& [key, value] : changes) {
         if (!value) {
             remove.bind(1, key);
-            const int rc = remove.step();
-            remove.reset();
-            if (rc != SQLITE_DONE) return false;
+            rc = remove.run();
+            if (rc != SQLITE_OK) return rc;
             continue;
         }
         // The version being replaced becomes the previous one, when it is
         // good: a damaged one must not push out the last good version.
         current.bind(1, key);
-        int rc = current.step();
+        rc = current.step();
+        std::optional<std::string> old;
         if (rc == SQLITE_ROW) {
-            const std::string old = columnBytes(current.get(), 0);
+            const std::string bytes = columnBytes(current.get(), 0);
             const bool good = sqlite3_column_type(current.get(), 1) == SQLITE_NULL ||
-                              sqlite3_column_int64(current.get(), 1) == storeEntrySum(key, old);
-            if (good && old != *value) {
-                keep.bind(1, key);
-                keep.bind(2, old);
-                keep.bind(3, storeEntrySum(key, old));
-                rc = keep.step();
-                keep.reset();
-                if (rc != SQLITE_DONE) {
-                    current.reset();
-                    return false;
-                }
-            }
-        } else if (rc != SQLITE_DONE) {
-            current.reset();
-            return false;
+                              sqlite3_column_int64(current.get(), 1) == storeEntrySum(key, bytes);
+            if (good && bytes != *value) old = bytes;
         }
-        current.reset();
+        rc = current.resetAfter(rc);
+        if (rc != SQLITE_OK) return rc;
+        if (old) {
+            keep.bind(1, key);
+            keep.bind(2, *old);
+            keep.bind(3, storeEntrySum(key, *old));
+            rc = keep.run();
+            if (rc != SQLITE_OK) return rc;
+        }
         upsert.bind(1, key);
         upsert.bind(2, *value);
         upsert.bind(3, storeEntrySum(key, *value));
-        rc = upsert.step();
-        upsert.reset();
-        if (rc != SQLITE_DONE) return false;
+        rc = upsert.run();
+        if (rc != SQLITE_OK) return rc;
     }
-    return true;
+    return SQLITE_OK;
 }
 
 bool StoreFile::write(const StoreChanges& changes) {
@@ -424,12 +428,12 @@ bool StoreFile::write(const StoreChanges& changes) {
         return false;
     }
     int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = writeChanges(changes) ? SQLITE_OK : sqlite3_errcode(m_db);
-        if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
-    }
+    if (rc == SQLITE_OK) rc = writeChanges(changes);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         noteFailure(rc);
+        // Nothing of a failed transaction may stay: SQLite may have rolled
+        // back only the failed statement.
         if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }

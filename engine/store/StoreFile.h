@@ -65,8 +65,8 @@ private:
     OpenResult setUpJournal(const std::string& path);
     OpenResult createTables();
     OpenResult readEntries(StoreContents& out);
-    bool writeChanges(const StoreChanges& changes);
-    bool migrate();
+    int writeChanges(const StoreChanges& changes);
+    int migrate();
     void close();
     void noteFailure(int rc);
 

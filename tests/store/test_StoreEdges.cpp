@@ -1,0 +1,154 @@
+// The store at the edges of its file: a write that fails part of the way
+// through a transaction, a store file or folder that may only be read, a
+// write-ahead log that is not the store's own, and the modes of what the
+// store creates. The read-only cases run as a user without privileges, since
+// root writes through file modes.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/store/UserDefaults.h"
+#include "tests/store/StoreSql.h"
+#include "tests/store/TestVfs.h"
+#include "tests/support/FileText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
+
+namespace fs = std::filesystem;
+using eng::UserDefaults;
+
+namespace {
+
+const std::vector<std::string> kKeys = {"DT_AY_SVLIST", "DT_MGR", "SAV_000", "SAV_001"};
+
+// A store whose every key has an old value written over a first one, so that
+// each has a previous version too.
+void writeOldStore(const std::string& path) {
+    auto store = UserDefaults::open(path);
+    for (const std::string& key : kKeys) store->setStringForKey(key, "first " + key);
+    ASSERT_TRUE(store->flush());
+    for (const std::string& key : kKeys) store->setStringForKey(key, "old " + key);
+    ASSERT_TRUE(store->flush());
+}
+
+// The value of every key as the file holds it, read past the store.
+std::vector<std::string> fileValues(const std::string& path) {
+    std::vector<std::string> values;
+    for (const std::string& key : kKeys) {
+        values.push_back(querySql(path, "SELECT value FROM entries WHERE key = CAST('" + key + "' AS BLOB)"));
+    }
+    return values;
+}
+
+std::vector<std::string> valuesOf(const char* prefix) {
+    std::vector<std::string> values;
+    for (const std::string& key : kKeys) values.push_back(prefix + key);
+    return values;
+}
+
+}  // namespace
+
+// Any write of a commit fails in turn (the store's file layer returns a full
+// disk for exactly that one): the commit is reported as failed and the file
+// holds none of it, or it is reported as written and holds all of it. After
+// a failure the next flush writes the whole batch.
+TEST(StoreEdges, AWriteFailingAnywhereInACommitLeavesAllOrNothingAndIsKept) {
+    testvfs::install();
+    testvfs::reset();
+    TempFolder folder;
+    const std::string original = folder.file("original.sqlite");
+    writeOldStore(original);
+    const std::string bytes = readWholeFile(original);
+    int failed = 0;
+    for (int n = 1; n < 200; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " fails");
+        const std::string path = folder.file("run" + std::to_string(n) + ".sqlite");
+        writeWholeFile(path, bytes);
+        auto store = UserDefaults::open(path);
+        ASSERT_TRUE(store->waitUntilWritten());
+        for (const std::string& key : kKeys) store->setStringForKey(key, "new " + key);
+        LogCapture log;
+        testvfs::failWriteAt(n);
+        store->flush();
+        const bool written = store->waitUntilWritten();
+        const bool injected = testvfs::failureInjected();
+        testvfs::reset();
+        if (!injected) {
+            EXPECT_TRUE(written);
+            EXPECT_EQ(fileValues(path), valuesOf("new "));
+            break;
+        }
+        ++failed;
+        EXPECT_FALSE(written);
+        EXPECT_EQ(fileValues(path), valuesOf("old ")) << "a failed commit left part of itself";
+        EXPECT_EQ(store->fault(), eng::StoreFault::diskFull);
+        EXPECT_FALSE(store->flush());  // nothing new, but the failed batch goes again
+        EXPECT_TRUE(store->waitUntilWritten());
+        EXPECT_EQ(fileValues(path), valuesOf("new "));
+    }
+    EXPECT_GT(failed, 3);  // the journal's writes, the file's writes, and what lies between
+}
+
+// A store file the player may not write: its entries read, the store says
+// it is read-only, and a flush is never reported as written.
+TEST(StoreEdges, AReadOnlyStoreFileReadsAndIsNeverReportedAsSaved) {
+    TempFolder folder;
+    const std::string path = folder.file("UserDefault.sqlite");
+    writeOldStore(path);
+    ASSERT_TRUE(handToUnprivileged({folder.path(), path}));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    const int code = runUnprivileged([&] {
+        auto store = UserDefaults::open(path);
+        if (store->getStringForKey("SAV_000") != "old SAV_000") return 2;
+        if (store->fault() != eng::StoreFault::readOnly) return 3;
+        for (const std::string& key : kKeys) store->setStringForKey(key, "new " + key);
+        store->flush();
+        if (store->waitUntilWritten()) return 4;
+        if (store->fault() != eng::StoreFault::readOnly) return 5;
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << "2: not read; 3: not read-only at open; 4: reported as saved; 5: wrong fault";
+    EXPECT_EQ(fileValues(path), valuesOf("old "));
+}
+
+// A save folder the player may not write, here after a game was killed right
+// after its last commit: every commit reads, and saving is refused.
+TEST(StoreEdges, AReadOnlyFolderShowsEveryCommitOfAKilledGame) {
+    TempFolder folder;
+    const std::string path = folder.file("UserDefault.sqlite");
+    writeOldStore(path);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = UserDefaults::open(path);
+        store->setStringForKey("SAV_001", "last commit");
+        store->flush();
+        if (store->waitUntilWritten()) raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the commit failed";
+
+    ASSERT_TRUE(handToUnprivileged({folder.path(), path}));
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    const int code = runUnprivileged([&] {
+        auto store = UserDefaults::open(path);
+        if (!store->isPersistent()) return 2;
+        if (store->getStringForKey("SAV_001") != "last commit" || store->getStringForKey("DT_MGR") != "old DT_MGR") {
+            return 3;
+        }
+        if (store->fault() != eng::StoreFault::readOnly) return 4;
+        store->setStringForKey("DT_MGR", "new");
+        store->flush();
+        return store->waitUntilWritten() ? 5 : 0;
+    });
+    ::chmod(folder.path().c_str(), 0700);
+    EXPECT_EQ(code, 0) << "2: not opened; 3: a commit missed; 4: not read-only; 5: reported as saved";
+}
