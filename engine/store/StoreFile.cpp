@@ -1,5 +1,6 @@
 #include "engine/store/StoreFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,6 +175,12 @@ StoreFile::OpenResult StoreFile::connect(const std::string& path) {
     if (isNotAFile(path)) {
         m_fault = StoreFault::notAFile;
         return OpenResult::failed;
+    }
+    // A new store is made by us, for its owner alone; SQLite's own default
+    // would let every user read it. Its journal takes the file's mode.
+    if (!path.empty() && path != ":memory:") {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
     }
     const int openRc =
         sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

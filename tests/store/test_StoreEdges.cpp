@@ -52,6 +52,11 @@ std::vector<std::string> valuesOf(const char* prefix) {
     return values;
 }
 
+mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
 }  // namespace
 
 // Any write of a commit fails in turn (the store's file layer returns a full
@@ -151,4 +156,16 @@ TEST(StoreEdges, AReadOnlyFolderShowsEveryCommitOfAKilledGame) {
     });
     ::chmod(folder.path().c_str(), 0700);
     EXPECT_EQ(code, 0) << "2: not opened; 3: a commit missed; 4: not read-only; 5: reported as saved";
+}
+
+// What the store creates is its owner's alone.
+TEST(StoreEdges, ANewStoreFileIsForItsOwnerOnly) {
+    TempFolder folder;
+    const std::string path = folder.file("UserDefault.sqlite");
+    ::umask(022);
+    auto store = UserDefaults::open(path);
+    store->setStringForKey("DT_MGR", "x");
+    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(store->waitUntilWritten());
+    EXPECT_EQ(modeOf(path), 0600u);
 }
