@@ -3,6 +3,8 @@
 // reaches the disk.
 #pragma once
 
+#include <string>
+
 namespace eng {
 
 enum class StoreFault {
@@ -17,5 +19,17 @@ enum class StoreFault {
 
 // A short name for log lines ("disk full").
 const char* storeFaultName(StoreFault fault);
+
+// A copy the store kept aside when it opened, so that the player can be told
+// what happened to their saves and where the copy is.
+struct KeptCopy {
+    enum class What {
+        damagedFile,     // the file was damaged or not this store's: the store starts empty
+        foreignLog,      // a log that does not belong to the file: never played into it
+        damagedEntries,  // some entries read as their previous version (or as missing)
+    };
+    What what;
+    std::string path;  // where the copy is
+};
 
 }  // namespace eng

@@ -12,7 +12,8 @@
 // held back until the outermost Batch ends.
 //
 // A file that is not a database of this store or is damaged is moved aside
-// (its name plus ".damaged-YYYYMMDDhhmmss") and the store starts empty. A
+// (its name plus ".damaged-YYYYMMDDhhmmss") and the store starts empty; so is
+// a write-ahead log that is not the file's own, before it can be played in. A
 // single entry that fails its checksum is read as its previous version (or
 // as missing), logged, and the file is copied aside the same way. A file
 // that cannot be opened at all leaves the store running in memory only;
@@ -23,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/store/DamagedFile.h"
 #include "engine/store/StoreFault.h"
@@ -69,6 +71,9 @@ public:
     StoreFault fault() const;
     bool isPersistent() const { return m_writer != nullptr; }  // false: memory only
     const std::string& filePath() const { return m_filePath; }
+    // What opening had to keep aside (a damaged file, a foreign log, a copy
+    // of a file with damaged entries), in the order it happened.
+    const std::vector<KeptCopy>& keptCopies() const { return m_keptCopies; }
 
 private:
     explicit UserDefaults(std::string filePath);
@@ -79,6 +84,7 @@ private:
     int m_batchDepth = 0;
     bool m_flushHeld = false;  // a flush was asked for inside a batch
     StoreFault m_openFault = StoreFault::none;
+    std::vector<KeptCopy> m_keptCopies;
     std::unique_ptr<StoreWriter> m_writer;
 };
 

@@ -158,6 +158,80 @@ TEST(StoreEdges, AReadOnlyFolderShowsEveryCommitOfAKilledGame) {
     EXPECT_EQ(code, 0) << "2: not opened; 3: a commit missed; 4: not read-only; 5: reported as saved";
 }
 
+namespace {
+
+// A database in write-ahead-log mode with one committed change still in its
+// log: the bytes of the file and of the log, as a killed program leaves them.
+struct LoggedDatabase {
+    std::string file;
+    std::string log;
+};
+
+LoggedDatabase loggedDatabase(const std::string& folder, const std::string& setUp, const std::string& change) {
+    const std::string path = folder + "/logged.sqlite";
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, setUp.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, change.c_str(), nullptr, nullptr, nullptr);
+    LoggedDatabase out{readWholeFile(path), readWholeFile(path + "-wal")};
+    sqlite3_close(db);
+    fs::remove(path);
+    fs::remove(path + "-wal");
+    fs::remove(path + "-shm");
+    return out;
+}
+
+const char* const kStoreTables =
+    "CREATE TABLE entries(key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL, sum INTEGER) WITHOUT ROWID;"
+    "CREATE TABLE previous(key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL, sum INTEGER NOT NULL) WITHOUT ROWID;";
+
+}  // namespace
+
+// A log beside the store that another database wrote, or one left from
+// before a copy of the file was put back, is moved aside before SQLite can
+// play it in: the player's entries stay, the log is kept, and the store says
+// so. A file that an earlier build left in log mode still owns its log.
+TEST(StoreEdges, ALogThatIsNotTheStoresIsKeptAsideAndNeverPlayedIn) {
+    TempFolder folder;
+    const LoggedDatabase foreign =
+        loggedDatabase(folder.path(), std::string(kStoreTables) + "INSERT INTO entries VALUES('SAV_000', 'theirs', NULL)",
+                       "UPDATE entries SET value = 'theirs, later'");
+    ASSERT_FALSE(foreign.log.empty());
+
+    const std::string path = folder.file("UserDefault.sqlite");
+    writeOldStore(path);
+    writeWholeFile(path + "-wal", foreign.log);
+    {
+        LogCapture log;
+        auto store = UserDefaults::open(path);
+        EXPECT_EQ(store->getStringForKey("SAV_000"), "old SAV_000");
+        EXPECT_EQ(log.countContaining("not this store's log"), 1u);
+        ASSERT_EQ(store->keptCopies().size(), 1u);
+        EXPECT_EQ(store->keptCopies()[0].what, eng::KeptCopy::What::foreignLog);
+        EXPECT_EQ(readWholeFile(store->keptCopies()[0].path), foreign.log);
+        EXPECT_FALSE(fs::exists(path + "-wal"));
+        store->setStringForKey("DT_MGR", "saved after");
+        EXPECT_TRUE(store->flush());
+    }
+    auto again = UserDefaults::open(path);
+    EXPECT_TRUE(again->keptCopies().empty());
+    EXPECT_EQ(again->getStringForKey("SAV_000"), "old SAV_000");
+    EXPECT_EQ(again->getStringForKey("DT_MGR"), "saved after");
+
+    TempFolder legacyFolder;
+    const LoggedDatabase legacy = loggedDatabase(
+        legacyFolder.path(), std::string(kStoreTables) + "INSERT INTO entries VALUES(CAST('SAV_000' AS BLOB), 'mine', NULL)",
+        "UPDATE entries SET value = CAST('mine, in the log' AS BLOB)");
+    const std::string legacyPath = legacyFolder.file("UserDefault.sqlite");
+    writeWholeFile(legacyPath, legacy.file);
+    writeWholeFile(legacyPath + "-wal", legacy.log);
+    auto upgraded = UserDefaults::open(legacyPath);
+    EXPECT_TRUE(upgraded->keptCopies().empty());
+    EXPECT_EQ(upgraded->getStringForKey("SAV_000"), "mine, in the log");
+}
+
 // What the store creates is its owner's alone.
 TEST(StoreEdges, ANewStoreFileIsForItsOwnerOnly) {
     TempFolder folder;

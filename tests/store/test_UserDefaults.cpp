@@ -225,6 +225,9 @@ TEST(UserDefaults, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
         const std::vector<std::string> copies = damagedCopies(path);
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(readWholeFile(copies[0]), c.bytes);
+        ASSERT_EQ(store->keptCopies().size(), 1u);
+        EXPECT_EQ(store->keptCopies()[0].what, eng::KeptCopy::What::damagedFile);
+        EXPECT_EQ(store->keptCopies()[0].path, copies[0]);
         // ".damaged-" and a 14-digit local time.
         EXPECT_EQ(copies[0].size(), path.size() + 9 + 14);
 
