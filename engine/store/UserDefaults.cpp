@@ -100,6 +100,7 @@ bool UserDefaults::flush() {
     StoreChanges changes;
     for (const std::string& key : m_pending) changes[key] = m_entries[key];
     m_pending.clear();
+    if (m_commitListener) m_commitListener(changes);
     m_writer->submit(std::move(changes));
     return !m_writer->lastWriteFailed();
 }

@@ -20,8 +20,10 @@
 // fault() then says why saving fails, as it does after a write that failed.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,6 +77,12 @@ public:
     // of a file with damaged entries), in the order it happened.
     const std::vector<KeptCopy>& keptCopies() const { return m_keptCopies; }
 
+    // Told of every commit as flush() hands it to the writer: one call is one
+    // transaction on the disk (the writer may merge queued commits, never
+    // split one). For tests that check what is written together.
+    using CommitListener = std::function<void(const std::map<std::string, std::optional<std::string>>&)>;
+    void setCommitListener(CommitListener listener) { m_commitListener = std::move(listener); }
+
 private:
     explicit UserDefaults(std::string filePath);
 
@@ -85,6 +93,7 @@ private:
     bool m_flushHeld = false;  // a flush was asked for inside a batch
     StoreFault m_openFault = StoreFault::none;
     std::vector<KeptCopy> m_keptCopies;
+    CommitListener m_commitListener;
     std::unique_ptr<StoreWriter> m_writer;
 };
 
