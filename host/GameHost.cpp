@@ -146,10 +146,11 @@ void GameHost::quitWithSave() {
     if (quitRequested()) return;
     const SavList* slot = app_->m_curSav;
     if (slot && !slot->ID.empty()) {
+        if (!app_->m_dtSav.save()) eng::debugLog("%s: %d: Err m_dtSav.save()", __func__, __LINE__);
         // The store writes on a thread of its own; the game is about to end,
-        // so wait for the disk before telling anyone the slot was saved.
-        const bool written =
-            app_->m_dtSav.save() && (!userDefaults_->isPersistent() || userDefaults_->waitUntilWritten());
+        // so wait for the disk and log what this last write did (an earlier
+        // failure is written again with it).
+        const bool written = userDefaults_->isPersistent() && userDefaults_->waitUntilWritten();
         if (written) {
             eng::debugLog("[QUIT] saved %s", slot->ID.c_str());
         } else {

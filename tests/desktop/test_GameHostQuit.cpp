@@ -1,5 +1,6 @@
-// Quitting when the save cannot be written: the failure is logged, nothing
-// claims the slot was saved, and the game still closes.
+// Quitting: the current slot is committed (its store and its record in the
+// slot list together), the log says what that last write did, and the game
+// closes whether or not it reached the disk.
 #include <gtest/gtest.h>
 
 #include "desktop/host/DesktopHostPlatform.h"
@@ -13,14 +14,19 @@
 
 namespace {
 
-TEST(GameHostQuit, ASaveThatFailsOnQuitIsLoggedAndTheGameStillCloses) {
-    testvfs::install();
-    TempFolder data;
+GameHostConfig quitConfig(const TempFolder& data) {
     GameHostConfig config;
     config.resourcesDir = PETA_RESOURCES_DIR;
     config.dataDir = data.path();
     config.seeded = true;
     config.seed = 1;
+    return config;
+}
+
+TEST(GameHostQuit, ASaveThatFailsOnQuitIsLoggedAndTheGameStillCloses) {
+    testvfs::install();
+    TempFolder data;
+    const GameHostConfig config = quitConfig(data);
     GameHost host(config, makeDesktopHostPlatform(config.dataDir));
     host.launch();
     host.advanceFrames(2);
@@ -38,6 +44,32 @@ TEST(GameHostQuit, ASaveThatFailsOnQuitIsLoggedAndTheGameStillCloses) {
     EXPECT_TRUE(host.quitRequested());
     EXPECT_EQ(log.countContaining("[QUIT] saved"), 0u);
     EXPECT_GE(log.countContaining("the save of SAV_000 failed"), 1u);
+}
+
+// An earlier save failed and the disk is back: the quit's commit writes it
+// all, and the log says it was saved.
+TEST(GameHostQuit, AQuitAfterAnEarlierFailedSaveWaitsAndLogsWhatThisOneDid) {
+    testvfs::install();
+    TempFolder data;
+    const GameHostConfig config = quitConfig(data);
+    GameHost host(config, makeDesktopHostPlatform(config.dataDir));
+    host.launch();
+    host.advanceFrames(2);
+    savChoose(0);
+    testvfs::failWrites(true);
+    host.app().m_dtSav["COIN"] = "20";
+    host.app().m_dtSav.save();
+    ASSERT_FALSE(host.userDefaults().waitUntilWritten());
+    testvfs::failWrites(false);
+    testvfs::reset();
+
+    host.app().m_dtSav["COIN"] = "30";
+    LogCapture log;
+    host.quitWithSave();
+    EXPECT_TRUE(host.quitRequested());
+    EXPECT_EQ(log.countContaining("[QUIT] saved SAV_000"), 1u);
+    EXPECT_EQ(log.countContaining("failed"), 0u);
+    EXPECT_NE(host.userDefaults().getStringForKey("SAV_000").find("COIN\t30\n"), std::string::npos);
 }
 
 }  // namespace
