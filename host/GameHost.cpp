@@ -16,6 +16,7 @@
 #include "platform/AppPlatform.h"
 #include "rules/BoardRandom.h"
 #include "store/GameApp.h"
+#include "store/SaveSlots.h"
 
 namespace {
 
@@ -146,7 +147,9 @@ void GameHost::quitWithSave() {
     if (quitRequested()) return;
     const SavList* slot = app_->m_curSav;
     if (slot && !slot->ID.empty()) {
-        if (!app_->m_dtSav.save()) eng::debugLog("%s: %d: Err m_dtSav.save()", __func__, __LINE__);
+        // A commit, as a clear makes: the slot list's coins and date go with
+        // the store, so the save list agrees with the game at the next start.
+        savCommit();
         // The store writes on a thread of its own; the game is about to end,
         // so wait for the disk and log what this last write did (an earlier
         // failure is written again with it).

@@ -82,10 +82,10 @@ public:
     // The game is closing (the quit question's QUIT, the close button, a
     // quit signal or the driver's close).
     bool quitRequested() const;
-    // What every way of quitting does: the current slot's store is saved as it
-    // stands, without a commit (the slot list and the clear counts stay as
-    // they are, the coins of a stage in progress are kept), then the game is
-    // asked to close. A failed save is logged and the game closes anyway.
+    // What every way of quitting does: the current slot is committed as it
+    // stands (its store with the coins of a stage in progress, and its
+    // record's coins and date in the slot list, in one transaction), then the
+    // game is asked to close. A failed save is logged and the game closes anyway.
     void quitWithSave();
     // Quits with a save once the system asked to close from outside (on the
     // desktop SIGINT or SIGTERM); true when quitting.

@@ -72,4 +72,29 @@ TEST(GameHostQuit, AQuitAfterAnEarlierFailedSaveWaitsAndLogsWhatThisOneDid) {
     EXPECT_NE(host.userDefaults().getStringForKey("SAV_000").find("COIN\t30\n"), std::string::npos);
 }
 
+// Quitting mid-stage commits as a clear does: the save list shows the coins
+// and the time of the quit, not those of the last clear.
+TEST(GameHostQuit, QuittingCommitsTheSlotRecordWithItsStore) {
+    TempFolder data;
+    const GameHostConfig config = quitConfig(data);
+    {
+        GameHost host(config, makeDesktopHostPlatform(config.dataDir));
+        host.launch();
+        host.advanceFrames(2);
+        host.setDate("20270102101010");
+        savChoose(0);
+        host.app().m_dtSav["COIN"] = "26";
+        savCommit();
+        host.setDate("20270102111111");
+        host.app().m_dtSav["COIN"] = "30";
+        host.quitWithSave();
+    }
+    GameHost again(config, makeDesktopHostPlatform(config.dataDir));
+    again.launch();
+    dtaySavListLoad();
+    EXPECT_EQ(again.app().m_savList[0].CN, "30");
+    EXPECT_EQ(again.app().m_savList[0].DT, "20270102111111");
+    EXPECT_NE(again.userDefaults().getStringForKey("SAV_000").find("COIN\t30\n"), std::string::npos);
+}
+
 }  // namespace

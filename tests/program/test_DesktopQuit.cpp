@@ -1,6 +1,6 @@
 // The desktop's ways out of the real program under scripts: the quit
 // question (it opens once, cancels, quits), the close button, SIGINT and
-// SIGTERM all keeping the coins of a stage in progress without a commit,
+// SIGTERM all committing the coins of a stage in progress,
 // F10's setting in an entry of its own, and key and button names that do not
 // exist.
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ TEST(DesktopQuit, HomeAsksOnceForItsTwoCommandsAndQuitQuits) {
     EXPECT_EQ(count(r.log, "[QUIT] asking"), 1u);
 }
 
-TEST(DesktopQuit, CloseKeepsTheCoinsOfTheRunWithoutACommit) {
+TEST(DesktopQuit, CloseCommitsTheCoinsOfTheRun) {
     ProgramRunner runner;
     const ProgramResult before =
         runner.runScript(std::string(kStageWithACoin) + "dump\nstore SAV_000\nstore DT_AY_SVLIST\nclose\ndump\n",
@@ -86,7 +86,9 @@ TEST(DesktopQuit, CloseKeepsTheCoinsOfTheRunWithoutACommit) {
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_TRUE(contains(stored[0], "COIN\\t")) << stored[0];
     EXPECT_FALSE(contains(stored[0], "COIN\\t\\n")) << "the coin was saved: " << stored[0];
-    EXPECT_EQ(stored[1], lines[2]) << "no commit: the slot list is as it was";
+    EXPECT_NE(stored[1], lines[2]) << "a commit: the slot list has the coins and the time of the quit";
+    const std::string coin = stored[0].substr(stored[0].find("COIN\\t") + 6, 1);  // one digit
+    EXPECT_TRUE(contains(stored[1], "CN\\t3" + coin + "00")) << "the list's coins are the store's: " << stored[1];
     EXPECT_TRUE(contains(before.log, "[QUIT] saved SAV_000"));
 }
 
