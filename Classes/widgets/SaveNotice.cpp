@@ -1,8 +1,11 @@
 #include "widgets/SaveNotice.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
@@ -41,17 +44,60 @@ const char* reasonOf(eng::StoreFault fault, bool japanese) {
     return "";
 }
 
-// A path cut into lines of at most `width` bytes, after a '/' where it can.
-std::string wrapPath(const std::string& path, size_t width) {
-    std::string out;
-    size_t start = 0;
-    while (path.size() - start > width) {
-        const size_t slash = path.rfind('/', start + width - 1);
-        const size_t end = (slash != std::string::npos && slash > start) ? slash + 1 : start + width;
-        out += path.substr(start, end - start) + "\r\n";
-        start = end;
+// One character of a text: where its bytes lie and how many columns of the
+// font it takes (the full-width kana and kanji two, the rest one). A stray
+// continuation byte goes with the character before it, so no valid UTF-8
+// sequence is ever cut.
+struct TextCharacter {
+    size_t begin;
+    size_t end;
+    size_t columns;
+};
+
+size_t columnsOf(uint32_t codePoint) {
+    const bool halfWidthKana = codePoint >= 0xFF61 && codePoint <= 0xFF9F;
+    return codePoint >= 0x1100 && !halfWidthKana ? 2 : 1;
+}
+
+std::vector<TextCharacter> charactersOf(const std::string& text) {
+    std::vector<TextCharacter> out;
+    for (size_t i = 0; i < text.size();) {
+        size_t end = i + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        const std::vector<uint32_t> decoded = eng::decodeUtf8(text.substr(i, end - i));
+        out.push_back({i, end, columnsOf(decoded.empty() ? 0 : decoded[0])});
+        i = end;
     }
-    return out + path.substr(start);
+    return out;
+}
+
+// A path cut into lines of at most `width` columns, after a '/' where it
+// can (else after a '-'), and always between characters (a folder may have
+// any name).
+std::string wrapPath(const std::string& path, size_t width) {
+    const std::vector<TextCharacter> characters = charactersOf(path);
+    std::string out;
+    size_t first = 0;
+    while (first < characters.size()) {
+        size_t last = first;  // one past the last character that fits
+        size_t columns = 0;
+        size_t afterSlash = 0;
+        size_t afterDash = 0;  // a kept copy's stamp, when no '/' comes
+        while (last < characters.size() && (last == first || columns + characters[last].columns <= width)) {
+            columns += characters[last].columns;
+            const char c = path[characters[last].begin];
+            if (c == '/' && last > first) afterSlash = last + 1;
+            if (c == '-' && last > first) afterDash = last + 1;
+            ++last;
+        }
+        if (last < characters.size() && (afterSlash != 0 || afterDash != 0)) {
+            last = afterSlash != 0 ? afterSlash : afterDash;
+        }
+        if (!out.empty()) out += "\r\n";
+        out += path.substr(characters[first].begin, characters[last - 1].end - characters[first].begin);
+        first = last;
+    }
+    return out;
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // The notice that progress cannot be saved: its text for every fault in both
-// languages (every glyph in the font), shown on the title when the store
-// cannot be opened, taken away by a tap that reaches nothing below it, shown
-// once per run, and shown on the first menu screen after a save that fails
-// during play.
+// languages (every glyph in the font), folder names of any characters cut
+// only between characters, shown on the title when the store cannot be
+// opened, taken away by a tap that reaches nothing below it, shown once per
+// run, and shown on the first menu screen after a save that fails during
+// play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
 #include "ScreenHarness.h"
 #include "desktop/host/DesktopHostPlatform.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "screens/SceneEtc.h"
@@ -67,6 +70,43 @@ TEST(SaveNotice, TextSaysThatWhyAndWhereInBothLanguages) {
         for (eng::StoreFault fault : kFaults) scene->addChild(SaveNotice::create(saveNoticeText(fault, folder, lang[0] == 'j')));
         h.show(scene);
         EXPECT_EQ(h.log().countContaining("has no glyph"), 0u) << lang;
+    }
+}
+
+// Columns of the font a line takes: kana and kanji two, the rest one.
+size_t columnsOf(const std::string& line) {
+    size_t columns = 0;
+    for (uint32_t c : eng::decodeUtf8(line)) columns += c >= 0x1100 ? 2 : 1;
+    return columns;
+}
+
+// The lines of a notice text that hold part of `path`, joined back.
+std::string pathLines(const std::string& text, const std::string& path, size_t& widest, bool& cutInside) {
+    std::istringstream lines(text);
+    std::string joined;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || path.find(line, joined.size()) != joined.size()) continue;
+        joined += line;
+        widest = std::max(widest, columnsOf(line));
+        for (uint32_t c : eng::decodeUtf8(line)) cutInside = cutInside || c == 0xFFFD;
+    }
+    return joined;
+}
+
+TEST(SaveNotice, AFolderOfAnyCharactersIsCutBetweenCharacters) {
+    const std::string folders[] = {
+        "/home/プレイヤー/.local/share/ぺたくんの セーブデータ フォルダ/peta-relay",
+        "/home/ｱｲｳｴｵ/ながい ながい ながい ながい ながい なまえ/x",
+        "/a" + std::string(50, 'b') + "/c",
+    };
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        size_t widest = 0;
+        bool cutInside = false;
+        EXPECT_EQ(pathLines(saveNoticeText(eng::StoreFault::readOnly, folder, false), folder, widest, cutInside), folder);
+        EXPECT_FALSE(cutInside) << "a line ends inside a character";
+        EXPECT_LE(widest, 40u);
     }
 }
 
