@@ -1,5 +1,6 @@
 #include "widgets/SaveNotice.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -100,18 +101,49 @@ std::string wrapPath(const std::string& path, size_t width) {
     return out;
 }
 
+// What was kept aside and why, for one copy, ending with where it is.
+std::string keptCopyText(const eng::KeptCopy& copy, bool japanese) {
+    std::string text;
+    switch (copy.what) {
+    case eng::KeptCopy::What::damagedFile:
+        text = japanese ? "セーブを さいしょから はじめます\r\n\r\nセーブファイルが こわれていました"
+                        : "SAVES START AFRESH\r\n\r\nThe save file was damaged.";
+        break;
+    case eng::KeptCopy::What::foreignLog:
+        text = japanese ? "べつの ログを よけました\r\n\r\nセーブファイルの ものではない ログは\r\nよみこんでいません"
+                        : "A STRAY SAVE LOG WAS SET ASIDE\r\n\r\nA log that was not the save file's\r\nwas never read in.";
+        break;
+    case eng::KeptCopy::What::damagedEntries:
+        text = japanese ? "セーブの いちぶを もどしました\r\n\r\nこわれた データは ひとつまえの\r\nものに もどりました"
+                        : "SOME SAVES WENT BACK ONE STEP\r\n\r\nDamaged entries read as their\r\nlast good version.";
+        break;
+    }
+    text += "\r\n";
+    if (copy.path.empty()) return text + (japanese ? "コピーは のこせませんでした" : "No copy could be kept.");
+    text += japanese ? "コピーの ばしょ:" : "A copy is kept as:";
+    return text + "\r\n" + wrapPath(copy.path, kLineWidth);
+}
+
 }  // namespace
 
+std::string storeNoticeText(eng::StoreFault fault, const std::string& folder, const std::vector<eng::KeptCopy>& kept,
+                            bool japanese) {
+    std::string text;
+    for (const eng::KeptCopy& copy : kept) text += keptCopyText(copy, japanese) + "\r\n\r\n";
+    if (fault != eng::StoreFault::none) {
+        text += japanese ? "しんこうを セーブできません" : "PROGRESS CANNOT BE SAVED";
+        text += "\r\n\r\n";
+        text += reasonOf(fault, japanese);
+        text += "\r\n\r\n";
+        text += japanese ? "セーブの ばしょ:" : "Saves go to:";
+        text += "\r\n" + wrapPath(folder, kLineWidth) + "\r\n\r\n";
+    }
+    if (text.empty()) return text;
+    return text + (japanese ? "タップで とじる" : "Tap to close");
+}
+
 std::string saveNoticeText(eng::StoreFault fault, const std::string& folder, bool japanese) {
-    if (fault == eng::StoreFault::none) return std::string();
-    std::string text = japanese ? "しんこうを セーブできません" : "PROGRESS CANNOT BE SAVED";
-    text += "\r\n\r\n";
-    text += reasonOf(fault, japanese);
-    text += "\r\n\r\n";
-    text += japanese ? "セーブの ばしょ:" : "Saves go to:";
-    text += "\r\n" + wrapPath(folder, kLineWidth) + "\r\n\r\n";
-    text += japanese ? "タップで とじる" : "Tap to close";
-    return text;
+    return storeNoticeText(fault, folder, {}, japanese);
 }
 
 SaveNotice* SaveNotice::create(const std::string& text) {
@@ -128,19 +160,21 @@ bool SaveNotice::initWithText(const std::string& text) {
     if (!eng::Layer::init()) return false;
     const eng::Size size = scrSize();
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 192), size.width, size.height), 0);
-    const eng::Size panel(size.width * 0.94f, size.height * 0.36f);
-    if (NineSprite* frame = NineSprite::createWithSpriteFrameName("etc/menu_base_0.png", 50, 50)) {
-        frame->setContentSize(panel);
-        frame->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        frame->setPosition(size.width * 0.5f, size.height * 0.5f);
-        addChild(frame, 1);
-    }
     eng::Label* label = scrLabel(text);
     label->setAlignment(eng::TextHAlignment::Center);
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     label->setScale(2.0f * scrScale());
     label->setPosition(size.width * 0.5f, size.height * 0.5f);
     addChild(label, 2);
+    // The panel grows with the text: a kept copy adds its lines to the fault's.
+    const float textHeight = label->getContentSize().height * label->getScale() + 80 * scrScale();
+    const eng::Size panel(size.width * 0.94f, std::max(size.height * 0.36f, std::min(textHeight, size.height * 0.96f)));
+    if (NineSprite* frame = NineSprite::createWithSpriteFrameName("etc/menu_base_0.png", 50, 50)) {
+        frame->setContentSize(panel);
+        frame->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        frame->setPosition(size.width * 0.5f, size.height * 0.5f);
+        addChild(frame, 1);
+    }
 
     // Every touch belongs to the notice while it shows; lifting the finger
     // takes it away.
@@ -156,13 +190,17 @@ bool saveNoticeShowIfDue(eng::Node* screen) {
     if (g_pApp == nullptr || screen == nullptr || g_pApp->m_bSaveNoticeShown) return false;
     const eng::UserDefaults& store = g_pApp->userDefaults();
     const eng::StoreFault fault = store.fault();
-    if (fault == eng::StoreFault::none) return false;
+    const std::vector<eng::KeptCopy>& kept = store.keptCopies();
+    if (fault == eng::StoreFault::none && kept.empty()) return false;
     const std::string folder = std::filesystem::path(store.filePath()).parent_path().string();
-    SaveNotice* notice = SaveNotice::create(saveNoticeText(fault, folder, scrIsJapanese()));
+    SaveNotice* notice = SaveNotice::create(storeNoticeText(fault, folder, kept, scrIsJapanese()));
     if (notice == nullptr) return false;
     screen->addChild(notice, kZNotice);
     g_pApp->m_bSaveNoticeShown = true;
-    eng::debugLog("[SaveNotice] progress cannot be saved (%s); saves go to %s", eng::storeFaultName(fault),
-                  folder.c_str());
+    for (const eng::KeptCopy& copy : kept) eng::debugLog("[SaveNotice] a copy was kept as %s", copy.path.c_str());
+    if (fault != eng::StoreFault::none) {
+        eng::debugLog("[SaveNotice] progress cannot be saved (%s); saves go to %s", eng::storeFaultName(fault),
+                      folder.c_str());
+    }
     return true;
 }

@@ -3,7 +3,7 @@
 // only between characters, shown on the title when the store cannot be
 // opened, taken away by a tap that reaches nothing below it, shown once per
 // run, and shown on the first menu screen after a save that fails during
-// play.
+// play. The same notice tells of a copy the store kept aside on opening.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +107,44 @@ TEST(SaveNotice, AFolderOfAnyCharactersIsCutBetweenCharacters) {
         EXPECT_EQ(pathLines(saveNoticeText(eng::StoreFault::readOnly, folder, false), folder, widest, cutInside), folder);
         EXPECT_FALSE(cutInside) << "a line ends inside a character";
         EXPECT_LE(widest, 40u);
+    }
+}
+
+// A copy kept aside is told on the title in both languages, with where it is.
+TEST(SaveNotice, TheTitleTellsWhereACopyOfTheSavesWasKept) {
+    const std::string keptAt = "/home/player/.local/share/peta-relay/UserDefault.sqlite.damaged-20270102101010";
+    for (eng::KeptCopy::What what : {eng::KeptCopy::What::damagedFile, eng::KeptCopy::What::foreignLog,
+                                     eng::KeptCopy::What::damagedEntries}) {
+        for (bool japanese : {false, true}) {
+            const std::string text = storeNoticeText(eng::StoreFault::none, "/f", {{what, keptAt}}, japanese);
+            size_t widest = 0;
+            bool cutInside = false;
+            EXPECT_EQ(pathLines(text, keptAt, widest, cutInside), keptAt) << text;
+            EXPECT_EQ(text.find("Saves go to"), std::string::npos);
+        }
+    }
+    for (const char* lang : {"en", "ja"}) {
+        SCOPED_TRACE(lang);
+        TempFolder folder;
+        const std::string path = folder.file("UserDefault.sqlite");
+        writeWholeFile(path, "not a store at all");
+        LogCapture log;
+        GameHostConfig config;
+        config.resourcesDir = PETA_RESOURCES_DIR;
+        config.dataDir = folder.path();
+        config.lang = lang;
+        GameHost host(config, makeDesktopHostPlatform(config.dataDir));
+        host.launch();
+        host.advanceSeconds(4.0);
+        SaveNotice* notice = noticeOnScreen();
+        ASSERT_NE(notice, nullptr);
+        ASSERT_EQ(host.userDefaults().keptCopies().size(), 1u);
+        const std::vector<std::string> texts = ScreenHarness::labelTexts(notice);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0], storeNoticeText(eng::StoreFault::none, folder.path(), host.userDefaults().keptCopies(),
+                                            lang[0] == 'j'));
+        EXPECT_EQ(readWholeFile(host.userDefaults().keptCopies()[0].path), "not a store at all");
+        EXPECT_EQ(log.countContaining("has no glyph"), 0u);
     }
 }
 
