@@ -18,6 +18,7 @@
 #include "desktop/platform/XdgDataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "host/AlreadyRunning.h"
 #include "host/GameHost.h"
 
 namespace {
@@ -65,6 +66,11 @@ GameHostConfig hostConfig(const Options& options, const std::string& resourcesDi
 
 }  // namespace
 
+int refuseSecondGame(const GameHostConfig& config) {
+    std::fprintf(stderr, "peta-relay: %s (%s)\n", kAlreadyRunningText, config.dataDir.c_str());
+    return 1;
+}
+
 int runProgram(const Options& options) {
     LogToFile log(options.logFile);
     // The native entry's line, as the Android log would show it.
@@ -84,9 +90,10 @@ int runProgram(const Options& options) {
         std::fprintf(stderr, "peta-relay: %s\n", mapProblem.c_str());
         return 2;
     }
-    if (!options.headless) return runWindow(options, hostConfig(options, resources.found));
     const GameHostConfig config = hostConfig(options, resources.found);
+    if (!options.headless) return runWindow(options, config);
     GameHost host(config, makeDesktopHostPlatform(config.dataDir));
+    if (host.anotherGameRuns()) return refuseSecondGame(config);
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
     if (!options.playMap.empty()) startPlayMap(options.playMap);

@@ -11,7 +11,9 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/scene/Director.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/UserDefaults.h"
+#include "host/AlreadyRunning.h"
 #include "host/QuitQuestion.h"
 #include "platform/AppPlatform.h"
 #include "rules/BoardRandom.h"
@@ -43,7 +45,12 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<HostPlatform> p
         userDefaults_ = eng::UserDefaults::open(":memory:");
     } else {
         eng::createDataFolder(config_.dataDir);
-        userDefaults_ = eng::UserDefaults::open(eng::userDefaultsFilePath(config_.dataDir));
+        // Two games on one folder would each write back what they read at
+        // start and drop the other's progress: the second one touches no save.
+        dataFolderLock_ = std::make_unique<eng::DataFolderLock>();
+        anotherGameRuns_ = dataFolderLock_->take(config_.dataDir) == eng::DataFolderLock::Result::heldByAnother;
+        userDefaults_ = eng::UserDefaults::open(anotherGameRuns_ ? ":memory:"
+                                                                 : eng::userDefaultsFilePath(config_.dataDir));
     }
     if (config_.seeded) reseed(config_.seed);
     eng::setCurrentLanguage(config_.lang.empty() ? platform_->deviceLanguage()
@@ -69,6 +76,10 @@ GameHost::~GameHost() {
 }
 
 void GameHost::launch() { app_->applicationDidFinishLaunching(); }
+
+void GameHost::showAlreadyRunning() {
+    eng::Director::getInstance()->replaceScene(createAlreadyRunningScene([this] { platform_->requestQuit(); }));
+}
 
 void GameHost::advanceFrame() {
     if (followQuitSignal()) return;

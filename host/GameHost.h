@@ -1,6 +1,6 @@
-// Hosts the game in this process: opens the user-defaults store in the data
-// folder, points the file utilities at the resources, creates the GameApp and
-// runs its launch. Time, touches, keys and lifecycle moments enter the game
+// Hosts the game in this process: takes the data folder's lock (one game per
+// folder), opens the user-defaults store in it, points the file utilities at
+// the resources, creates the GameApp and runs its launch. Time, touches, keys and lifecycle moments enter the game
 // only through here, so the window program, the scripted driver and the
 // end-to-end tests drive the same code. Nothing here needs a display, and
 // nothing here is one system's own: what the system must answer comes in as
@@ -14,6 +14,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/input/Touch.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/UserDefaults.h"
 #include "host/HostPlatform.h"
 
@@ -49,6 +50,11 @@ public:
 
     // Runs the launch sequence (the engine's "launch finished").
     void launch();
+    // Another game holds the data folder: this host runs on a store in
+    // memory, and the program shows the refusal instead of the game.
+    bool anotherGameRuns() const { return anotherGameRuns_; }
+    // After launch(): the refusal replaces the screen; its CLOSE closes.
+    void showAlreadyRunning();
 
     // One frame of exactly 1/60 s.
     void advanceFrame();
@@ -97,6 +103,8 @@ public:
 
 private:
     GameHostConfig config_;
+    std::unique_ptr<eng::DataFolderLock> dataFolderLock_;  // released after the store closes
+    bool anotherGameRuns_ = false;
     std::unique_ptr<eng::UserDefaults> userDefaults_;
     std::unique_ptr<eng::AudioPlayer> audio_;
     std::unique_ptr<HostPlatform> platform_;

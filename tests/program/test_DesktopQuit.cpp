@@ -94,41 +94,11 @@ TEST(DesktopQuit, CloseCommitsTheCoinsOfTheRun) {
 
 namespace {
 
-// Runs the program on a script fed through a pipe, waits for the first
-// output line, sends signal and returns the exit code.
+// Runs the program on a script, waits for the dump after it, sends signal
+// and returns the exit code.
 int runAndSignal(ProgramRunner& runner, const std::string& script, int signal) {
-    int toChild[2];
-    int fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(toChild[0], 0);
-        dup2(fromChild[1], 1);
-        close(toChild[1]);
-        close(fromChild[0]);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<std::string> args = {PETA_PROGRAM, "--script", "-", "--data-dir", runner.dataDir()};
-        args.insert(args.end(), kOptions.begin(), kOptions.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    // The pipe stays open: the program waits for more after the dump.
-    const std::string text = script + "dump\n";
-    if (write(toChild[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) return -1;
-    char c = 0;
-    while (read(fromChild[0], &c, 1) == 1 && c != '\n') {
-    }
-    kill(pid, signal);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(toChild[1]);
-    close(fromChild[0]);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    HeldProgram game(runner.dataDir(), script + "dump\n", kOptions);
+    return game.started() ? game.signal(signal) : -1;
 }
 
 }  // namespace

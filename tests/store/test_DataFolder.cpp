@@ -1,6 +1,8 @@
-// Where the data folder goes, and creating it.
+// Where the data folder goes, creating it, and the lock that lets one game
+// run on a folder.
 #include "desktop/platform/XdgDataFolder.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/DataFolderLock.h"
 
 #include <gtest/gtest.h>
 
@@ -39,4 +41,23 @@ TEST(DataFolder, CreatesMissingParentsAndReportsWhatItCannotCreate) {
     LogCapture log;
     EXPECT_FALSE(eng::createDataFolder(folder.file("file/peta-relay")));
     EXPECT_EQ(log.countContaining("createDataFolder"), 1u);
+}
+
+// The lock is the kernel's, on an open file: a second take on the folder
+// fails while the first is held (here from the same process, which flock
+// treats as another holder), and works again once it is let go.
+TEST(DataFolderLock, OneHolderAtATimeAndNothingLeftBehind) {
+    TempFolder folder;
+    {
+        eng::DataFolderLock first;
+        EXPECT_EQ(first.take(folder.path()), eng::DataFolderLock::Result::taken);
+        eng::DataFolderLock second;
+        EXPECT_EQ(second.take(folder.path()), eng::DataFolderLock::Result::heldByAnother);
+        EXPECT_FALSE(second.isHeld());
+    }
+    eng::DataFolderLock again;
+    EXPECT_EQ(again.take(folder.path()), eng::DataFolderLock::Result::taken);
+    LogCapture log;
+    eng::DataFolderLock nowhere;
+    EXPECT_EQ(nowhere.take(folder.file("missing")), eng::DataFolderLock::Result::unavailable);
 }
