@@ -1,10 +1,12 @@
-// Where the data folder goes, creating it, and the lock that lets one game
-// run on a folder.
+// Where the data folder goes, creating it for its owner alone, and the lock
+// that lets one game run on a folder.
 #include "desktop/platform/XdgDataFolder.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/DataFolderLock.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -30,11 +32,18 @@ TEST(DataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
     EXPECT_EQ(eng::userDefaultsFilePath("/d"), "/d/UserDefault.sqlite");
 }
 
-TEST(DataFolder, CreatesMissingParentsAndReportsWhatItCannotCreate) {
+TEST(DataFolder, CreatesMissingParentsForItsOwnerAndReportsWhatItCannotCreate) {
     TempFolder folder;
     const std::string nested = folder.file("share/peta-relay");
+    const mode_t oldMask = ::umask(022);
     EXPECT_TRUE(eng::createDataFolder(nested));
+    ::umask(oldMask);
     EXPECT_TRUE(std::filesystem::is_directory(nested));
+    struct stat st {};
+    for (const std::string& made : {folder.file("share"), nested}) {
+        ASSERT_EQ(::stat(made.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+    }
     EXPECT_TRUE(eng::createDataFolder(nested));  // already there
 
     writeWholeFile(folder.file("file"), "x");
