@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -54,6 +55,7 @@ GameHostConfig hostConfig(const Options& options, const std::string& resourcesDi
     config.resourcesDir = resourcesDir;
     config.memoryStore = !options.playMap.empty();
     config.dataDir = options.dataDir.empty() ? desktop::defaultDataFolder() : options.dataDir;
+    config.homeMissing = options.dataDir.empty() && !config.memoryStore && desktop::homeIsMissing();
     config.lang = options.lang;
     config.date = options.date;
     config.seeded = options.seeded;
@@ -91,6 +93,10 @@ int runProgram(const Options& options) {
         return 2;
     }
     const GameHostConfig config = hostConfig(options, resources.found);
+    if (config.homeMissing) {
+        std::fprintf(stderr, "peta-relay: the home folder %s does not exist; progress will not be saved\n",
+                     std::getenv("HOME"));
+    }
     if (!options.headless) return runWindow(options, config);
     GameHost host(config, makeDesktopHostPlatform(config.dataDir));
     if (host.anotherGameRuns()) return refuseSecondGame(config);

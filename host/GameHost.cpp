@@ -40,7 +40,11 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<HostPlatform> p
     if (!audio_) audio_ = std::make_unique<eng::RecordingAudioPlayer>();
     eng::Director* director = eng::Director::getInstance();
     director->getFileUtils()->setResourceRoot(config_.resourcesDir);
-    if (config_.memoryStore) {
+    if (config_.homeMissing) {
+        // Making the folder would make up a home; the title says why nothing is saved.
+        userDefaults_ = eng::UserDefaults::openUnsaved(eng::userDefaultsFilePath(config_.dataDir),
+                                                       eng::StoreFault::noHome);
+    } else if (config_.memoryStore) {
         // SQLite's in-memory database: the store works as usual and nothing reaches the disk.
         userDefaults_ = eng::UserDefaults::open(":memory:");
     } else {

@@ -30,6 +30,7 @@ struct GameHostConfig {
     bool seeded = false;       // seed every random source with `seed`
     unsigned seed = 0;
     bool memoryStore = false;  // keep settings and slots in memory only: nothing is saved
+    bool homeMissing = false;  // dataDir lies in a home that does not exist: not made, nothing saved
     // The sound manager's repeat guard reads the game's own clock (the frames
     // advanced) instead of the wall clock, so that a headless run asks for
     // the same sounds on every machine.

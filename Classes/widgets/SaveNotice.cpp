@@ -39,6 +39,8 @@ const char* reasonOf(eng::StoreFault fault, bool japanese) {
         return japanese ? "セーブファイルが こわれています" : "The save file is damaged.";
     case eng::StoreFault::writeFailed:
         return japanese ? "ディスクに かきこめません" : "The disk cannot be written.";
+    case eng::StoreFault::noHome:
+        return japanese ? "ホームフォルダが ありません" : "The home folder does not exist.";
     case eng::StoreFault::none:
         break;
     }

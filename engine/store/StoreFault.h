@@ -15,6 +15,7 @@ enum class StoreFault {
     notAFile,     // a folder or a dangling link sits where the file belongs
     damaged,      // the file is damaged and could not be moved aside
     writeFailed,  // any other write error of the disk
+    noHome,       // the home folder the save folder belongs in does not exist
 };
 
 // A short name for log lines ("disk full").

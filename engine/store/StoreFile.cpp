@@ -119,6 +119,7 @@ const char* storeFaultName(StoreFault fault) {
     case StoreFault::notAFile: return "not a file";
     case StoreFault::damaged: return "damaged";
     case StoreFault::writeFailed: return "write failed";
+    case StoreFault::noHome: return "no home folder";
     }
     return "unknown";
 }

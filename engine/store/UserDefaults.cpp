@@ -69,6 +69,12 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
     return store;
 }
 
+std::unique_ptr<UserDefaults> UserDefaults::openUnsaved(const std::string& filePath, StoreFault why) {
+    std::unique_ptr<UserDefaults> store(new UserDefaults(filePath));
+    store->m_openFault = why;
+    return store;
+}
+
 std::string UserDefaults::getStringForKey(const std::string& key) const {
     const auto it = m_entries.find(key);
     return it == m_entries.end() ? std::string() : it->second;

@@ -39,6 +39,9 @@ class UserDefaults {
 public:
     // Never returns null: on any failure the store runs in memory.
     static std::unique_ptr<UserDefaults> open(const std::string& filePath);
+    // A store in memory only, for a file that must not be made; fault()
+    // gives why.
+    static std::unique_ptr<UserDefaults> openUnsaved(const std::string& filePath, StoreFault why);
     ~UserDefaults();
 
     UserDefaults(const UserDefaults&) = delete;

@@ -1,5 +1,5 @@
-// Where the data folder goes, creating it for its owner alone, and the lock
-// that lets one game run on a folder.
+// Where the data folder goes, creating it for its owner alone, a home that
+// is not there, and the lock that lets one game run on a folder.
 #include "desktop/platform/XdgDataFolder.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/DataFolderLock.h"
@@ -30,6 +30,18 @@ TEST(DataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
         EXPECT_EQ(desktop::dataFolderFrom(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "(unset)");
     }
     EXPECT_EQ(eng::userDefaultsFilePath("/d"), "/d/UserDefault.sqlite");
+}
+
+TEST(DataFolder, AHomeThatIsNotThereIsNoticedAndNeverMade) {
+    TempFolder folder;
+    writeWholeFile(folder.file("file"), "x");
+    const std::string gone = folder.file("gone");
+    const std::string file = folder.file("file");
+    EXPECT_TRUE(desktop::homeIsMissingFrom(nullptr, gone.c_str()));
+    EXPECT_TRUE(desktop::homeIsMissingFrom("relative", file.c_str()));
+    EXPECT_FALSE(desktop::homeIsMissingFrom(nullptr, folder.path().c_str()));
+    EXPECT_FALSE(desktop::homeIsMissingFrom("/data/xdg", gone.c_str())) << "the folder does not come from HOME";
+    EXPECT_FALSE(desktop::homeIsMissingFrom(nullptr, nullptr)) << "the password file's home";
 }
 
 TEST(DataFolder, CreatesMissingParentsForItsOwnerAndReportsWhatItCannotCreate) {

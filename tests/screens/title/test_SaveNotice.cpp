@@ -30,7 +30,8 @@ namespace {
 
 const eng::StoreFault kFaults[] = {eng::StoreFault::cannotOpen, eng::StoreFault::readOnly,
                                    eng::StoreFault::diskFull,   eng::StoreFault::notAFile,
-                                   eng::StoreFault::damaged,    eng::StoreFault::writeFailed};
+                                   eng::StoreFault::damaged,    eng::StoreFault::writeFailed,
+                                   eng::StoreFault::noHome};
 
 SaveNotice* noticeOnScreen() {
     return ScreenHarness::find<SaveNotice>(eng::Director::getInstance()->getRunningScene());
