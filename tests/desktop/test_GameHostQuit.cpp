@@ -23,14 +23,21 @@ GameHostConfig quitConfig(const TempFolder& data) {
     return config;
 }
 
+// The game launched on a fresh folder, with slot 0 chosen.
+struct LaunchedOnSlotZero {
+    TempFolder data;
+    GameHost host{quitConfig(data), makeDesktopHostPlatform(data.path())};
+    LaunchedOnSlotZero() {
+        host.launch();
+        host.advanceFrames(2);
+        savChoose(0);
+    }
+};
+
 TEST(GameHostQuit, ASaveThatFailsOnQuitIsLoggedAndTheGameStillCloses) {
     testvfs::install();
-    TempFolder data;
-    const GameHostConfig config = quitConfig(data);
-    GameHost host(config, makeDesktopHostPlatform(config.dataDir));
-    host.launch();
-    host.advanceFrames(2);
-    savChoose(0);
+    LaunchedOnSlotZero game;
+    GameHost& host = game.host;
     host.app().m_dtSav["COIN"] = "30";
 
     LogCapture log;
@@ -50,12 +57,8 @@ TEST(GameHostQuit, ASaveThatFailsOnQuitIsLoggedAndTheGameStillCloses) {
 // all, and the log says it was saved.
 TEST(GameHostQuit, AQuitAfterAnEarlierFailedSaveWaitsAndLogsWhatThisOneDid) {
     testvfs::install();
-    TempFolder data;
-    const GameHostConfig config = quitConfig(data);
-    GameHost host(config, makeDesktopHostPlatform(config.dataDir));
-    host.launch();
-    host.advanceFrames(2);
-    savChoose(0);
+    LaunchedOnSlotZero game;
+    GameHost& host = game.host;
     testvfs::failWrites(true);
     host.app().m_dtSav["COIN"] = "20";
     host.app().m_dtSav.save();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "ScreenHarness.h"
@@ -35,6 +36,18 @@ const eng::StoreFault kFaults[] = {eng::StoreFault::cannotOpen, eng::StoreFault:
 
 SaveNotice* noticeOnScreen() {
     return ScreenHarness::find<SaveNotice>(eng::Director::getInstance()->getRunningScene());
+}
+
+// The game launched on dataDir and past its loading picture.
+std::unique_ptr<GameHost> gameOnTheTitle(const std::string& dataDir, const char* lang) {
+    GameHostConfig config;
+    config.resourcesDir = PETA_RESOURCES_DIR;
+    config.dataDir = dataDir;
+    config.lang = lang;
+    auto host = std::make_unique<GameHost>(config, makeDesktopHostPlatform(config.dataDir));
+    host->launch();
+    host->advanceSeconds(4.0);
+    return host;
 }
 
 }  // namespace
@@ -130,13 +143,8 @@ TEST(SaveNotice, TheTitleTellsWhereACopyOfTheSavesWasKept) {
         const std::string path = folder.file("UserDefault.sqlite");
         writeWholeFile(path, "not a store at all");
         LogCapture log;
-        GameHostConfig config;
-        config.resourcesDir = PETA_RESOURCES_DIR;
-        config.dataDir = folder.path();
-        config.lang = lang;
-        GameHost host(config, makeDesktopHostPlatform(config.dataDir));
-        host.launch();
-        host.advanceSeconds(4.0);
+        const std::unique_ptr<GameHost> game = gameOnTheTitle(folder.path(), lang);
+        GameHost& host = *game;
         SaveNotice* notice = noticeOnScreen();
         ASSERT_NE(notice, nullptr);
         ASSERT_EQ(host.userDefaults().keptCopies().size(), 1u);
@@ -156,14 +164,8 @@ TEST(SaveNotice, TitleShowsItWhenTheStoreCannotOpenUntilATapOncePerRun) {
         const std::filesystem::path dataDir = folder.path();
         std::filesystem::create_directories(dataDir / "UserDefault.sqlite");  // a folder where the file goes
         LogCapture log;
-
-        GameHostConfig config;
-        config.resourcesDir = PETA_RESOURCES_DIR;
-        config.dataDir = dataDir.string();
-        config.lang = lang;
-        GameHost host(config, makeDesktopHostPlatform(config.dataDir));
-        host.launch();
-        host.advanceSeconds(4.0);
+        const std::unique_ptr<GameHost> game = gameOnTheTitle(dataDir.string(), lang);
+        GameHost& host = *game;
         ASSERT_NE(ScreenHarness::find<SceneTitle>(eng::Director::getInstance()->getRunningScene()), nullptr);
         SaveNotice* notice = noticeOnScreen();
         ASSERT_NE(notice, nullptr);
