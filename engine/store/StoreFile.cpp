@@ -62,10 +62,7 @@ public:
         return resetRc;
     }
     // A statement that returns no rows: one step, then the reset.
-    int run() {
-        const int stepRc = step();
-        return resetAfter(stepRc == SQLITE_DONE ? stepRc : (stepRc == SQLITE_ROW ? SQLITE_MISUSE : stepRc));
-    }
+    int run() { return resetAfter(step()); }
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
