@@ -142,16 +142,21 @@ void StoreFile::close() {
 }
 
 std::string StoreFile::errorText() const {
+    if (!m_errorText.empty()) return m_errorText;
     return m_db != nullptr ? sqlite3_errmsg(m_db) : storeFaultName(m_fault);
 }
 
+// The text is taken from the failed step's own code: by the time the caller
+// asks, a reset or the rollback has cleared the connection's message.
 void StoreFile::noteFailure(int rc) {
     m_fault = faultOf(rc, m_db != nullptr ? sqlite3_system_errno(m_db) : errno);
+    m_errorText = sqlite3_errstr(rc);
 }
 
 StoreFile::OpenResult StoreFile::open(const std::string& path, StoreContents& out) {
     close();
     m_fault = StoreFault::none;
+    m_errorText.clear();
     // Everything that can find the file damaged or foreign only reads, so a
     // file moved aside keeps the bytes it had.
     OpenResult result = connect(path);
@@ -446,6 +451,7 @@ bool StoreFile::write(const StoreChanges& changes) {
     m_hasPrevious = true;
     m_hasUnsummed = false;
     m_fault = StoreFault::none;
+    m_errorText.clear();
     return true;
 }
 

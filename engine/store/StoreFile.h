@@ -76,6 +76,7 @@ private:
     bool m_hasPrevious = false;  // the previous table exists
     bool m_hasUnsummed = false;  // some entries still lack a checksum
     StoreFault m_fault = StoreFault::none;
+    std::string m_errorText;  // of the last failure; "" after a success
 };
 
 // The checksum kept beside an entry (64-bit FNV-1a over the key's length,
