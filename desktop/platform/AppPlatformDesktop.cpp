@@ -7,21 +7,17 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <utility>
 
+#include "desktop/platform/StoreLinks.h"
 #include "engine/base/Log.h"
 #include "platform/PlatformSettings.h"
 
 extern char** environ;
 
 namespace {
-
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
 
 // One log line for text that may hold line breaks.
 std::string oneLine(const std::string& text) {
@@ -67,18 +63,7 @@ AppPlatformDesktop::AppPlatformDesktop(std::string dataFolder) : m_ssDataFolder(
 
 AppPlatformDesktop::~AppPlatformDesktop() { reapOpeners(); }
 
-bool AppPlatformDesktop::isOpenableUrl(const std::string& url) {
-    bool ours = false;
-    for (const char* prefix : {g_ssReviewUrlPrefix, g_ssAllAppUrlPrefix}) {
-        const bool web = startsWith(prefix, "https://") || startsWith(prefix, "http://");
-        if (web && startsWith(url, prefix)) ours = true;
-    }
-    if (!ours) return false;
-    for (unsigned char c : url) {
-        if (c <= 0x20 || c >= 0x7F) return false;
-    }
-    return true;
-}
+bool AppPlatformDesktop::isOpenableUrl(const std::string& url) { return isOpenableStoreUrl(url); }
 
 bool AppPlatformDesktop::getDateTime(std::string& out) {
     if (!m_ssFixedDate.empty()) {
