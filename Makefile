@@ -36,9 +36,10 @@ play: build
 test: build web web-test-deps
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build web web-test-deps
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	@bash bench/side_by_side.sh $(BUILD)
+	@node web/bench/web_bench.js $(WEB_SITE)
 
 # `make install PREFIX=DIR` (DESTDIR=... stages it elsewhere, as packagers do).
 install: build

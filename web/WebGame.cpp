@@ -21,6 +21,9 @@ EM_JS(int, jsPageHeight, (), { return window.innerHeight; });
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
 
+// The first frame's time since the page's navigation began, for the benchmark.
+EM_JS(void, jsNoteFirstFrame, (), { Module.peta_firstFrameMs = performance.now(); });
+
 }  // namespace
 
 std::unique_ptr<WebGame> WebGame::start(const std::string& resourcesDir, const std::string& dataDir, long seed) {
@@ -122,7 +125,7 @@ void WebGame::runFrame() {
     renderer.present();
     m_drawnChanges = changes;
     m_bRedraw = false;
-    ++m_nFramesDrawn;
+    if (++m_nFramesDrawn == 1) jsNoteFirstFrame();
 }
 
 }  // namespace web

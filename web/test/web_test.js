@@ -153,6 +153,8 @@ test("a phone plays into stage 1 by touch, clears it, and the clear and coins su
 
   await playTaps(game, taps, 1);
   await game.waitFor("the clear", (d) => d.status === 2);
+  await game.waitGameTime(2500);  // the result buttons are shown
+  await game.page.screenshot({ path: path.join(out, "web_clear.png") });
   const saved = savedSlot(await game.store("SAV_000"));
   assert.equal(saved.clears, 1, "stage 1 is stored as cleared once");
   assert.ok(saved.coins >= 1, "the coin on the way is stored");
@@ -188,6 +190,40 @@ test("a page closed right after a clear keeps it", async () => {
   const saved = savedSlot(await again.store("SAV_000"));
   assert.equal(saved.clears, 1, "stage 1 is still cleared");
   assert.ok(saved.coins >= 1, "the coin is still there");
-  await again.page.screenshot({ path: path.join(out, "web_title_after.png") });
+  await context.close();
+});
+
+// The share of a row of the page's picture, left to right, that is not black.
+function litShare(shot, y, fromX, toX) {
+  let lit = 0;
+  for (let x = fromX; x < toX; x++) {
+    const i = (y * shot.width + x) * 4;
+    if (shot.data[i] + shot.data[i + 1] + shot.data[i + 2] > 30) lit++;
+  }
+  return lit / (toX - fromX);
+}
+
+test("a phone turned on its side shows the whole picture between black bars", async () => {
+  const context = await browser.createBrowserContext();
+  const game = await GamePage.open(context, url);
+  await game.waitForScene("SceneTitle");
+  const sideways = { ...PHONE, width: PHONE.height, height: PHONE.width };
+  await game.page.setViewport(sideways);
+  game.viewport = sideways;
+  await game.waitGameTime(500);
+  const shotPath = path.join(out, "web_title_landscape.png");
+  await game.page.screenshot({ path: shotPath });
+  const shot = PNG.sync.read(fs.readFileSync(shotPath));
+  assert.equal(shot.width, sideways.width * sideways.deviceScaleFactor, "the page is landscape");
+  // The picture is as tall as the page: 640 x 960 scaled to its height.
+  const pictureWidth = Math.round((shot.height * DESIGN_WIDTH) / DESIGN_HEIGHT);
+  const left = Math.round((shot.width - pictureWidth) / 2);
+  const middle = Math.round(shot.height / 2);
+  assert.ok(litShare(shot, middle, 0, left - 2) < 0.01, "the bar on the left is black");
+  assert.ok(litShare(shot, middle, left + pictureWidth + 2, shot.width) < 0.01, "the bar on the right is black");
+  assert.ok(litShare(shot, middle, left + 2, left + pictureWidth - 2) > 0.9, "the picture fills the middle");
+  // Taps still land on the title's buttons at the new scale.
+  await game.tap(ROUTE[0].x, ROUTE[0].y);
+  await game.waitForScene(ROUTE[0].scene);
   await context.close();
 });
