@@ -129,6 +129,9 @@ function differingShare(pageShot, desktopShot) {
 test("a phone plays into stage 1 by touch, clears it, and the clear and coins survive a reload", async () => {
   const context = await browser.createBrowserContext();
   const game = await GamePage.open(context, url);
+  await game.page.screenshot({ path: path.join(out, "web_loading.png") });
+  await game.waitForScene("SceneTitle");
+  await game.waitGameTime(500);
   await game.page.screenshot({ path: path.join(out, "web_title.png") });
   await throughTitleIntoStage1(game);
 
