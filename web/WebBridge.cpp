@@ -2,8 +2,7 @@
 
 #include <emscripten.h>
 
-#include <ctime>
-
+#include "desktop/platform/LocalClock.h"
 #include "desktop/platform/StoreLinks.h"
 #include "engine/base/Log.h"
 
@@ -27,14 +26,7 @@ EM_JS(void, jsOpenTab, (const char* url), {
 
 }  // namespace
 
-bool WebBridge::getDateTime(std::string& out) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char text[32];
-    if (!localtime_r(&now, &local) || std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local) == 0) return false;
-    out = text;
-    return true;
-}
+bool WebBridge::getDateTime(std::string& out) { return localDateTimeText(out); }
 
 void WebBridge::openShareDialog(const std::string& text, const char* imagePath) {
     (void)imagePath;

@@ -7,10 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <utility>
 
+#include "desktop/platform/LocalClock.h"
 #include "desktop/platform/StoreLinks.h"
 #include "engine/base/Log.h"
 #include "platform/PlatformSettings.h"
@@ -70,12 +70,7 @@ bool AppPlatformDesktop::getDateTime(std::string& out) {
         out = m_ssFixedDate;
         return true;
     }
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char text[32];
-    if (!localtime_r(&now, &local) || std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local) == 0) return false;
-    out = text;
-    return true;
+    return localDateTimeText(out);
 }
 
 std::string AppPlatformDesktop::keepScreenshot(const std::string& imagePath) const {
