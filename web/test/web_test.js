@@ -134,6 +134,11 @@ test("a phone plays into stage 1 by touch, clears it, and the clear and coins su
   await game.waitGameTime(500);
   await game.page.screenshot({ path: path.join(out, "web_title.png") });
   await throughTitleIntoStage1(game);
+  // The game's sound device is the page's audio, running once it is touched
+  // (this headless browser lets audio start before a touch, so only the
+  // "after" can be seen here).
+  await game.page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                        Module.SDL2.audioContext.state === "running", { timeout: 10000 });
 
   // The same frame as the desktop driver's shot: the stage at rest.
   await game.waitGameTime(1000);
