@@ -37,6 +37,8 @@ public:
     int mousePresses() const { return m_nMousePresses; }
     // Frames drawn so far.
     int framesDrawn() const { return m_nFramesDrawn; }
+    // Fingers (and the mouse button) down now.
+    int touchesDown() const { return static_cast<int>(m_input.getActiveTouchCount()); }
 
 private:
     explicit WebGame(std::unique_ptr<desktop::SdlWindow> window);

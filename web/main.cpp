@@ -77,12 +77,14 @@ EMSCRIPTEN_KEEPALIVE const char* webStore(const char* key) {
     return exportedText().c_str();
 }
 
-// {"fingers":N,"mouse":N,"frames":N,"gameMs":N}: finger touches and mouse
-// presses that reached the game, frames drawn, and the game's own clock.
+// {"fingers":N,"mouse":N,"down":N,"frames":N,"gameMs":N}: finger touches
+// and mouse presses that reached the game, the touches down now, frames
+// drawn, and the game's own clock.
 EMSCRIPTEN_KEEPALIVE const char* webInputCounts() {
     if (!g_pGame) return "{}";
     exportedText() = "{\"fingers\":" + std::to_string(g_pGame->fingersDown()) +
                      ",\"mouse\":" + std::to_string(g_pGame->mousePresses()) +
+                     ",\"down\":" + std::to_string(g_pGame->touchesDown()) +
                      ",\"frames\":" + std::to_string(g_pGame->framesDrawn()) +
                      ",\"gameMs\":" + std::to_string(g_pGame->host().gameMilliseconds()) + "}";
     return exportedText().c_str();

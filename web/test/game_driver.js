@@ -123,7 +123,8 @@ class GamePage {
     return this.cdp;
   }
 
-  // Raw touch events with the fingers down after the event (CSS pixels).
+  // Raw touch events (CSS pixels): a start or move lists the fingers down
+  // after it, an end the fingers that lift (none: all of them).
   async touchEvent(type, points) {
     const cdp = await this.client();
     await cdp.send("Input.dispatchTouchEvent", {

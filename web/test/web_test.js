@@ -156,8 +156,15 @@ test("a phone plays into stage 1 by touch, clears it, and the clear and coins su
   await game.touchEvent("touchStart", [first, second]);
   game.touches += 2;
   await game.waitGameTime(60);
-  await game.touchEvent("touchEnd", []);
+  assert.equal((await game.counts()).down, 2, "both fingers are down");
+  // The second finger lifts alone (a touch end naming it); the first stays.
+  await game.touchEvent("touchEnd", [second]);
   await waitForState(game, 0);
+  assert.equal((await game.counts()).down, 1, "the first finger is still down");
+  assert.equal((await game.dump()).key, 0, "the arrow is no longer held");
+  await game.touchEvent("touchEnd", []);
+  await game.waitGameTime(60);
+  assert.equal((await game.counts()).down, 0, "no finger is left down");
 
   await playTaps(game, taps, 1);
   await game.waitFor("the clear", (d) => d.status === 2);
