@@ -1,8 +1,9 @@
 // The web build's save folder: a folder of the page's file system kept in
 // the browser's IndexedDB. It is loaded from there once, before the game
 // opens its store, and copied back after every store write and when the
-// page is hidden. Copies never overlap: one asked for while another runs
-// follows it. The page's script reads Module.peta_saveSync.done, the number
+// page is hidden. The store's file is handed to the browser at once; the
+// whole copy that follows never overlaps another (one asked for while
+// another runs follows it). The page's script reads Module.peta_saveSync.done, the number
 // of copies finished so far.
 #pragma once
 
