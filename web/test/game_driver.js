@@ -32,12 +32,17 @@ function findChromium() {
 }
 
 async function launchBrowser() {
+  // WebGL in software (no GPU here); shared memory in a file, as small
+  // containers give /dev/shm little room.
   const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio",
-                "--autoplay-policy=user-gesture-required"];
+                "--autoplay-policy=user-gesture-required", "--disable-dev-shm-usage"];
   // Chromium's sandbox refuses to run as root; nowhere else is it turned off.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: findChromium(), headless: true, args,
-                            userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), "peta-web-")) });
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "peta-web-"));
+  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
+                                           userDataDir: profile });
+  browser.on("disconnected", () => fs.rmSync(profile, { recursive: true, force: true }));
+  return browser;
 }
 
 // A phone held upright: 360 x 740 CSS pixels at three device pixels each.
