@@ -52,6 +52,10 @@ std::unique_ptr<WebGame> WebGame::start(const std::string& resourcesDir, const s
     eng::setStoreWriteListener([] { syncSaveFolder(); });
     game->m_host->launch();
     game->m_play = std::make_unique<DesktopPlay>(*game->m_host, game->m_window.get(), false);
+    // A mouse (a desktop browser) hovers and turns its wheel as in the window.
+    DesktopPlay* play = game->m_play.get();
+    game->m_input.setHoverListener([play](const eng::Vec2* point) { play->input().hover(point); });
+    game->m_input.setWheelListener([play](const eng::Vec2& point, float notches) { play->input().wheel(point, notches); });
     game->m_lastSeconds = nowSeconds();
     return game;
 }
