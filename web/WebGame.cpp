@@ -97,11 +97,10 @@ void WebGame::takeEvents() {
         if (desktop::eventNeedsRedraw(event)) m_bRedraw = true;
         if (event.type == SDL_FINGERDOWN) ++m_nFingersDown;
         if (event.type == SDL_MOUSEBUTTONDOWN) ++m_nMousePresses;
-        if (m_play->handleEvent(event)) continue;  // keys and controllers
+        // Keys and controllers go to the game's one input path (PlayInput,
+        // which also asks for full screen); the translator gets the rest.
+        if (m_play->handleEvent(event)) continue;
         switch (m_input.handleEvent(event, events)) {
-            case desktop::InputAction::ToggleFullscreen:
-                m_play->apply(WindowRequest::ToggleFullscreen);
-                break;
             case desktop::InputAction::Resized:
                 m_play->followPicture(m_input);
                 m_bRedraw = true;
