@@ -14,7 +14,8 @@
 //   [HUD]    coin counter and life bar                               SceneGameHud.cpp
 //   [MOVE]   pad steps: straight halves, arc halves, object moves     SceneGameMove.cpp
 //   [TILE]   cells entered: coins, pits, bumps and lives              SceneGameTile.cpp
-//   [HOLD]   the catch button, balloons, a held object in a pit       SceneGameHold.cpp
+//   [HOLD]   the catch button, balloons, a held object in a pit, the
+//            desktop's held cue                                       SceneGameHold.cpp
 //   [COIN]   scattering, collecting and flying coins                  SceneGameCoin.cpp
 //   [RESULT] the clear bookkeeping, win and loss presentations and
 //            the result buttons                                      SceneGameResult.cpp
@@ -43,6 +44,7 @@ namespace eng {
 class Event;
 class FiniteTimeAction;
 class Label;
+class MenuItemSprite;
 class Sprite;
 class TMXTiledMap;
 class Touch;
@@ -152,6 +154,9 @@ public:
     // ---- [HOLD] -------------------------------------------------------------
     void menuCallbackCatch(eng::Ref* sender);
     bool tileActionObject(PosEx cell);
+    // On the desktop, shows what is held: white corners on the held object and
+    // the catch button drawn pressed. Nothing on a touch screen.
+    void refreshHeldCue();
 
     // ---- [COIN] -------------------------------------------------------------
     // Scatters coins over free cells; the last step of a stage's set-up.
@@ -263,4 +268,7 @@ private:
     eng::RefPtr<eng::Node> m_pPauseScreen;  // open pause screen, or none
     eng::Node* m_pPreviewLayer = nullptr;   // the marks drawn on the board, or none yet
     std::vector<PreviewCell> m_aryPreviewShown;  // the marks drawn now
+    eng::MenuItemSprite* m_pCatchButton = nullptr;  // the catch button's item
+    eng::RefPtr<eng::Node> m_pHeldMark;         // the held cue's corners, made when first needed
+    eng::Node* m_pHeldCueOn = nullptr;          // the object sprite wearing them, or none
 };

@@ -160,6 +160,7 @@ void SceneGame::initButton() {
                                     redButton("etc/red_button_1.png", eng::Size(125, 125)),
                                     [this](eng::Ref* sender) { menuCallbackCatch(sender); });
     catchItem->setPosition(getGlidPos(w, 5, 3), 110);
+    m_pCatchButton = catchItem;
     eng::Menu* catchMenu = eng::Menu::create(catchItem);
     catchMenu->setPosition(0, 0);
     m_pLayerBtn->addChild(catchMenu, kZButton);
@@ -304,6 +305,7 @@ void SceneGame::update(float) {
     if (m_pad.getFrameKey() != 0 && m_lStatus == kStatusPlaying) movePlayer();
     m_pad.endFrame();
     refreshPreview();
+    refreshHeldCue();
 }
 
 bool SceneGame::onTouchBegan(eng::Touch* touch, eng::Event*) {
