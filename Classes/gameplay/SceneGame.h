@@ -32,6 +32,7 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/PadInput.h"
 #include "gameplay/PushButton.h"
+#include "gameplay/SceneGameText.h"
 #include "rules/BoardState.h"
 #include "rules/MoveInfo.h"
 #include "rules/MoveOutcome.h"
@@ -130,6 +131,12 @@ public:
     // ---- [HUD] --------------------------------------------------------------
     void updateCoin();
     void updateLife();
+    // What the stage asks; the card stage's pieces go home instead.
+    virtual StageGoal getStageGoal() const;
+    // On the desktop, the goal in one line for the first seconds of play;
+    // the pause screen, which says it too, takes it away.
+    void showGoalLine();
+    void hideGoalLine();
 
     // ---- [MOVE] -------------------------------------------------------------
     void movePlayer();
@@ -271,4 +278,6 @@ private:
     eng::MenuItemSprite* m_pCatchButton = nullptr;  // the catch button's item
     eng::RefPtr<eng::Node> m_pHeldMark;         // the held cue's corners, made when first needed
     eng::Node* m_pHeldCueOn = nullptr;          // the object sprite wearing them, or none
+    bool m_bGoalLineShown = false;              // the first frame has shown the goal line
+    eng::Node* m_pGoalLine = nullptr;           // the goal line while it shows, or none
 };

@@ -302,6 +302,11 @@ void SceneGame::applyBoardState(const BoardState& state) {
 // ---- Per frame, touches ------------------------------------------------------
 
 void SceneGame::update(float) {
+    // The stage has placed its objects by the first frame, so the goal is known.
+    if (!m_bGoalLineShown) {
+        m_bGoalLineShown = true;
+        showGoalLine();
+    }
     if (m_pad.getFrameKey() != 0 && m_lStatus == kStatusPlaying) movePlayer();
     m_pad.endFrame();
     refreshPreview();
@@ -330,6 +335,7 @@ void SceneGame::pauseGame() {
     pause();
     eng::Director::getInstance()->getActionManager()->pauseAllRunningActions();
     if (g_pApp) g_pApp->sndPauseBGM();
+    hideGoalLine();
     m_pPauseScreen = createPauseScreen();
     if (m_pPauseScreen) addChild(m_pPauseScreen.get(), kZPauseScreen);
     m_bPause = true;
