@@ -10,22 +10,11 @@
 #include "GameplayHarness.h"
 #include "engine/scene/Sprite.h"
 #include "platform/AppPlatform.h"
-#include "platform/PlatformBridge.h"
+#include "tests/platform/FakeBridge.h"
 
 namespace {
 
 // A phone's bridge (no keyboard), installed for one test.
-class TouchOnlyBridge : public PlatformBridge {
-public:
-    bool getDateTime(std::string&) override { return false; }
-    void openShareDialog(const std::string&, const char*) override {}
-    void jumpUrl(const std::string&) override {}
-    void showAdBanner() override {}
-    void showAdIcon() override {}
-    void hideAdIcon() override {}
-    void showAdInterstitial() override {}
-};
-
 class TouchOnlyPlatform {
 public:
     TouchOnlyPlatform() : desktop_(AppPlatform::getBridge()) { AppPlatform::setBridge(&phone_); }
@@ -33,7 +22,7 @@ public:
 
 private:
     PlatformBridge* desktop_;
-    TouchOnlyBridge phone_;
+    FakeBridge phone_;
 };
 
 // The development stage with Peta at (5, 3) facing right and a rock in front.

@@ -4,8 +4,6 @@
 // white corners, the catch button held down, and a previewed arc's outlined
 // marks above the rock. Run with PETA_UPDATE_GOLDEN=1 to write the picture
 // anew (look at it before committing it).
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,26 +11,9 @@
 #include <string>
 
 #include "tests/program/ProgramRunner.h"
+#include "tests/support/PngPixels.h"
 
 namespace {
-
-// The picture as RGBA bytes, or empty when it cannot be read.
-std::string rgbaPixels(const std::string& path, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return "";
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return "";
-    width = rgba->w;
-    height = rgba->h;
-    std::string pixels;
-    for (int y = 0; y < rgba->h; ++y) {
-        pixels.append(static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                      static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return pixels;
-}
 
 // Peta at (2, 3) facing down grabs the rock in front, carries it onto the
 // pedestal at (2, 1) under the coin counter (the stage needs a second rock
@@ -56,8 +37,8 @@ TEST(BoardPictures, HeldRockOnAPedestalUnderTheCountersWithThePreview) {
         GTEST_SKIP() << "wrote " << expected;
     }
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-    const std::string now = rgbaPixels(shot, w1, h1);
-    const std::string then = rgbaPixels(expected, w2, h2);
+    const std::string now = readRgbaPixels(shot, w1, h1);
+    const std::string then = readRgbaPixels(expected, w2, h2);
     ASSERT_FALSE(now.empty()) << "no picture from the program";
     ASSERT_FALSE(then.empty()) << "no expected picture " << expected;
     EXPECT_EQ(w1, 640);
