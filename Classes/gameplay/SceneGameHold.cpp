@@ -113,7 +113,11 @@ void SceneGame::refreshHeldCue() {
         if (mark->getTexture()) mark->getTexture()->setAliasTexParameters();
         m_pHeldMark = mark;
     }
+    // Fitted to the held sprite's own size: rocks and rubble share the
+    // mark's size, a card's picture piece is drawn from a larger texture.
     const eng::Size size = held->getContentSize();
+    const float markWidth = m_pHeldMark->getContentSize().width;
+    m_pHeldMark->setScale(markWidth > 0 ? size.width / markWidth : 1.0f);
     m_pHeldMark->setPosition(size.width / 2, size.height / 2);
     held->addChild(m_pHeldMark.get());
     m_pHeldCueOn = held;
