@@ -62,6 +62,22 @@ wait 3
 shot $out/held_rock.png
 SCRIPT
 
+# A card stage: the piece at (9, 5) caught from (8, 5) and carried a step.
+shoot held_card_piece <<SCRIPT
+slot 0
+jsstage 0
+wait 4
+press S
+wait 0.7
+press Q
+wait 0.7
+press Space
+wait 0.3
+press S
+wait 1
+shot $out/held_card_piece.png
+SCRIPT
+
 # Stage 14 as it starts (rubble on wall and floor cells, a coin on a
 # pedestal), and once a heap has been pulled off a wall cell: the
 # solution's first heap carried off the floor, then the floor heap at
