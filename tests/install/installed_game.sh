@@ -16,7 +16,7 @@ root="$work/dest/usr"
 
 for f in bin/peta-relay share/peta-relay/image/characters.plist share/applications/$app_id.desktop \
          share/metainfo/$app_id.metainfo.xml share/man/man6/peta-relay.6 \
-         share/doc/peta-relay/COPYRIGHT share/doc/peta-relay/LICENSE-M+.txt; do
+         share/doc/peta-relay/COPYRIGHT share/doc/peta-relay/LICENSE share/doc/peta-relay/LICENSE-M+.txt; do
     [ -e "$root/$f" ] || fail "the install has no $f"
 done
 for size in 16 32 48 64 128 256 512; do
