@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "store/DateTime.h"
+
 namespace {
 
 bool isDigits(const std::string& s, size_t count) {
@@ -11,6 +13,21 @@ bool isDigits(const std::string& s, size_t count) {
         if (c < '0' || c > '9') return false;
     }
     return true;
+}
+
+// 14 digits YYYYMMDDhhmmss naming a moment that exists: a day of that
+// month (leap years too), 00-23 hours, 00-59 minutes and seconds.
+bool isDateTime(const std::string& s) {
+    if (!isDigits(s, 14)) return false;
+    const auto field = [&s](size_t at, size_t length) { return std::stoi(s.substr(at, length)); };
+    DateTime date;
+    date.m_lYear = field(0, 4);
+    date.m_lMonth = field(4, 2);
+    date.m_lDay = field(6, 2);
+    date.m_lHour = field(8, 2);
+    date.m_lMinute = field(10, 2);
+    date.m_lSecond = field(12, 2);
+    return date.m_lYear >= 1 && date.CheckFormat();
 }
 
 }  // namespace
@@ -70,8 +87,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
         } else if (arg == "--date") {
             if (!value(o.date)) return false;
-            if (!isDigits(o.date, 14)) {
-                error = "--date takes 14 digits YYYYMMDDhhmmss";
+            if (!isDateTime(o.date)) {
+                error = "--date takes a real date and time as 14 digits YYYYMMDDhhmmss, not " + o.date;
                 return false;
             }
         } else if (arg == "--seed") {
