@@ -54,7 +54,7 @@ deb: deps
 	@rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/peta-relay
 	@git ls-files -co --exclude-standard | tar -cf - -T - | tar -xf - -C $(BUILD)/deb/peta-relay
 	@cd $(BUILD)/deb/peta-relay && DEB_BUILD_OPTIONS="parallel=$(JOBS) $$DEB_BUILD_OPTIONS" dpkg-buildpackage -us -uc
-	@lintian --info --fail-on error,warning $(BUILD)/deb/*.changes
+	@lintian --info --display-info --fail-on error,warning $(BUILD)/deb/*.changes
 
 # The whole suite under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer: the asan preset of CMakePresets.json, built in build-asan/.
