@@ -116,7 +116,7 @@ bool saveNoticeShowIfDue(eng::Node* screen) {
     if (notice == nullptr) return false;
     screen->addChild(notice, kZNotice);
     g_pApp->m_bSaveNoticeShown = true;
-    eng::debugLog("[SaveNotice] progress cannot be saved (%s); saves go to %s", eng::storeFaultName(fault),
-                  folder.c_str());
+    eng::warningLog("[SaveNotice] progress cannot be saved (%s); saves go to %s", eng::storeFaultName(fault),
+                    folder.c_str());
     return true;
 }

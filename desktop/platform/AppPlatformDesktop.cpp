@@ -107,12 +107,12 @@ void AppPlatformDesktop::openShareDialog(const std::string& text, const char* im
     eng::debugLog("[SHARE] text: %s", oneLine(text).c_str());
     if (!imagePath) return;
     if (imagePath[0] == '\0') {
-        eng::debugLog("[SHARE] screenshot: the capture failed");
+        eng::warningLog("[SHARE] screenshot: the capture failed");
         return;
     }
     const std::string kept = keepScreenshot(imagePath);
     if (kept.empty()) {
-        eng::debugLog("[SHARE] screenshot: cannot keep %s", imagePath);
+        eng::warningLog("[SHARE] screenshot: cannot keep %s", imagePath);
     } else {
         eng::debugLog("[SHARE] screenshot: %s", kept.c_str());
     }
