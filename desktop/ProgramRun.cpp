@@ -9,6 +9,7 @@
 
 #include "desktop/Options.h"
 #include "desktop/PlayMap.h"
+#include "desktop/ProgramLog.h"
 #include "desktop/ResourceSearch.h"
 #include "desktop/ScriptMode.h"
 #include "desktop/WindowLoop.h"
@@ -21,32 +22,6 @@
 #include "host/GameHost.h"
 
 namespace {
-
-// Sends the debug log to a file for the life of the program.
-class LogToFile {
-public:
-    explicit LogToFile(const std::string& path) {
-        if (path.empty()) return;
-        file_ = std::fopen(path.c_str(), "a");
-        if (!file_) {
-            std::fprintf(stderr, "peta-relay: cannot write the log to %s\n", path.c_str());
-            return;
-        }
-        std::FILE* f = file_;
-        eng::setLogSink([f](const std::string& line) {
-            std::fprintf(f, "%s\n", line.c_str());
-            std::fflush(f);
-        });
-    }
-    ~LogToFile() {
-        if (!file_) return;
-        eng::setLogSink(nullptr);
-        std::fclose(file_);
-    }
-
-private:
-    std::FILE* file_ = nullptr;
-};
 
 GameHostConfig hostConfig(const Options& options, const std::string& resourcesDir) {
     GameHostConfig config;
@@ -66,7 +41,7 @@ GameHostConfig hostConfig(const Options& options, const std::string& resourcesDi
 }  // namespace
 
 int runProgram(const Options& options) {
-    LogToFile log(options.logFile);
+    ProgramLog log(options);
     // The native entry's line, as the Android log would show it.
     eng::debugLog("D/main: main");
     // Ctrl+C and a polite kill quit as the close button does, in every mode;

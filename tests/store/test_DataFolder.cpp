@@ -40,3 +40,9 @@ TEST(DataFolder, CreatesMissingParentsAndReportsWhatItCannotCreate) {
     EXPECT_FALSE(eng::createDataFolder(folder.file("file/peta-relay")));
     EXPECT_EQ(log.countContaining("createDataFolder"), 1u);
 }
+
+TEST(DataFolder, TheStateFolderFollowsXdgStateHomeTheSameWay) {
+    EXPECT_EQ(desktop::stateFolderFrom("/state/xdg", "/home/u"), "/state/xdg/peta-relay");
+    EXPECT_EQ(desktop::stateFolderFrom(nullptr, "/home/u"), "/home/u/.local/state/peta-relay");
+    EXPECT_EQ(desktop::stateFolderFrom("relative", "/home/u"), "/home/u/.local/state/peta-relay");
+}
