@@ -6,11 +6,14 @@
 # cancelled, stage 1 entered with clicks, one plain click on the Front arrow
 # stepping once, five W keys to the clear, then SIGTERM, after which the
 # clear is stored.
-#   window_play.sh PETA_RELAY WINDOW_SHOT WORK_DIR
+# The window's class must match the desktop entry's StartupWMClass and it
+# must carry the game's icon, read with xprop.
+#   window_play.sh PETA_RELAY WINDOW_SHOT WORK_DIR DESKTOP_ENTRY
 set -u
 GAME=$1
 SHOT=$2
 WORK=$3
+DESKTOP_ENTRY=$4
 rm -rf "$WORK"
 mkdir -p "$WORK"
 OPTS=(--lang en --seed 1 --date 20261224100000)
@@ -32,6 +35,7 @@ trap cleanup EXIT
 
 command -v Xvfb > /dev/null || fail "Xvfb is missing (make deps installs it)"
 command -v xdotool > /dev/null || fail "xdotool is missing (make deps installs it)"
+command -v xprop > /dev/null || fail "xprop is missing (make deps installs it)"
 
 # A display of its own, so parallel runs do not meet. 1280 x 1200 fits the
 # game's window at scale 1, and full screen then shows it at 1.25.
@@ -67,6 +71,14 @@ GAME_PID=$!
 WID=$(xdotool search --sync --name "Peta's Relay" | head -n1)
 [ -n "$WID" ] || fail "no window"
 xdotool windowfocus "$WID"
+
+# Tied to its launcher: the class the desktop entry names, and a 64 px icon.
+WM_CLASS_WANTED=$(sed -n 's/^StartupWMClass=//p' "$DESKTOP_ENTRY")
+[ -n "$WM_CLASS_WANTED" ] || fail "the desktop entry names no StartupWMClass"
+WM_CLASS=$(xprop -id "$WID" WM_CLASS)
+[ "$WM_CLASS" = "WM_CLASS(STRING) = \"$WM_CLASS_WANTED\", \"$WM_CLASS_WANTED\"" ] ||
+    fail "the window class is not $WM_CLASS_WANTED: $WM_CLASS"
+xprop -id "$WID" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
 
 # Design point (x, y) of the 640 x 960 area as window coordinates, for the
 # window's size now.
