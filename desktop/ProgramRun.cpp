@@ -48,7 +48,7 @@ int runProgram(const Options& options) {
     // SDL is told to leave the two signals to us.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     installQuitSignals();
-    const ResourceSearch resources = findProgramResources(options.resourcesDir);
+    const ResourceSearch resources = findProgramResources(options.resourcesDir, PETA_BUILT_PROGRAM_DIR);
     if (resources.found.empty()) {
         std::fprintf(stderr, "peta-relay: %s\n", describeMissingResources(resources).c_str());
         return 1;
