@@ -34,6 +34,11 @@ done
 desktop-file-validate "$root/share/applications/$app_id.desktop" || fail "desktop-file-validate failed"
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.txt" 2>&1 ||
     { cat "$work/appstream.txt" >&2; fail "appstreamcli validate failed"; }
+# The man page covers every option that --help lists.
+for flag in $("$build/peta-relay" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    grep -qF -- "$(echo "$flag" | sed 's/-/\\-/g')" "$root/share/man/man6/peta-relay.6" ||
+        fail "the man page does not mention $flag"
+done
 for page in peta-relay peta-relay-solver; do
     warnings=$(groff -man -Tutf8 -ww -z "$root/share/man/man6/$page.6" 2>&1)
     [ -z "$warnings" ] || fail "the man page $page.6 has warnings: $warnings"
