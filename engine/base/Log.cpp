@@ -24,7 +24,8 @@ std::recursive_mutex& sinkMutex() {
     return mutex;
 }
 
-std::string formatLine(const char* format, va_list args) {
+// Formats one line and hands it to the sink of the moment.
+void writeLine(LogLevel level, const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int needed = std::vsnprintf(nullptr, 0, format, copy);
@@ -35,10 +36,6 @@ std::string formatLine(const char* format, va_list args) {
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
         line.assign(buffer.data(), static_cast<size_t>(needed));
     }
-    return line;
-}
-
-void writeLine(LogLevel level, const std::string& line) {
     std::lock_guard<std::recursive_mutex> lock(sinkMutex());
     if (const LogSink& sink = currentSink()) {
         sink(line);
@@ -54,17 +51,15 @@ void writeLine(LogLevel level, const std::string& line) {
 void debugLog(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string line = formatLine(format, args);
+    writeLine(LogLevel::Debug, format, args);
     va_end(args);
-    writeLine(LogLevel::Debug, line);
 }
 
 void warningLog(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string line = formatLine(format, args);
+    writeLine(LogLevel::Warning, format, args);
     va_end(args);
-    writeLine(LogLevel::Warning, line);
 }
 
 LogSink setLogSink(LogSink sink) {
