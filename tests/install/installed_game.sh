@@ -36,7 +36,7 @@ appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" >"$wo
     { cat "$work/appstream.txt" >&2; fail "appstreamcli validate failed"; }
 # The man page covers every option that --help lists.
 for flag in $("$build/peta-relay" --help | grep -o -- '--[a-z-]*' | sort -u); do
-    grep -qF -- "$(echo "$flag" | sed 's/-/\\-/g')" "$root/share/man/man6/peta-relay.6" ||
+    grep -qF -- "${flag//-/\\-}" "$root/share/man/man6/peta-relay.6" ||
         fail "the man page does not mention $flag"
 done
 for page in peta-relay peta-relay-solver; do
@@ -61,8 +61,9 @@ case $last in *'"status":2'*) ;; *) fail "stage 1 was not cleared: $last" ;; esa
 
 # A modder's map: a shipped map saved elsewhere, its tileset folder copied
 # beside it, solved by the installed solver and played by the installed game.
-mkdir -p "$work/mine" && cp "$moved/share/peta-relay/image/first2.tmx" "$work/mine/mine.tmx" &&
-    cp -r "$moved/share/peta-relay/image/tiles" "$work/mine/" || fail "cannot copy a shipped map"
+mkdir -p "$work/mine" || fail "cannot make a folder for the map"
+cp "$moved/share/peta-relay/image/first2.tmx" "$work/mine/mine.tmx" || fail "cannot copy a shipped map"
+cp -r "$moved/share/peta-relay/image/tiles" "$work/mine/" || fail "cannot copy the tileset folder"
 "$solver" --map "$work/mine/mine.tmx" --play-script >"$work/moves.txt" 2>"$work/map-err.txt" ||
     fail "the installed solver did not solve the made map: $(cat "$work/map-err.txt")"
 echo "dump" >>"$work/moves.txt"

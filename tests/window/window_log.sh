@@ -51,7 +51,8 @@ grep -q "^D/main: main$" "$WORK/verbose.err" || fail "--verbose showed no log li
 
 # A warning reaches standard error without --verbose: the game's files with
 # the window's icon taken out.
-cp -r "$RESOURCES" "$WORK/res" && rm "$WORK/res/image/window_icon.png" || fail "cannot copy the game's files"
+cp -r "$RESOURCES" "$WORK/res" || fail "cannot copy the game's files"
+rm "$WORK/res/image/window_icon.png" || fail "the game's files have no window icon"
 window_run warning --resources "$WORK/res"
 grep -q "^window: cannot load the icon .*window_icon.png" "$WORK/warning.err" ||
     fail "the missing icon was not warned of on standard error: $(head -n 5 "$WORK/warning.err")"
