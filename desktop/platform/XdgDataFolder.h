@@ -18,5 +18,9 @@ std::string dataFolderFrom(const char* xdgDataHome, const char* home);
 // The state folder, the same two ways.
 std::string defaultStateFolder();
 std::string stateFolderFrom(const char* xdgStateHome, const char* home);
+// True when the folder comes from HOME and HOME names no folder: the game
+// must not create one there (it would make up a home), and runs unsaved.
+bool homeIsMissing();
+bool homeIsMissingFrom(const char* xdgDataHome, const char* home);
 
 }  // namespace desktop
