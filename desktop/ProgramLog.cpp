@@ -1,6 +1,7 @@
 #include "desktop/ProgramLog.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -16,19 +17,23 @@ std::string defaultWindowLogPath() { return desktop::defaultStateFolder() + "/pe
 ProgramLog::ProgramLog(const Options& options) {
     const bool windowRun = !options.headless && options.script.empty();
     path_ = options.logFile;
-    if (path_.empty() && windowRun) {
+    // A HOME that names no folder gets no state folder made up inside it (as
+    // it gets no data folder): the window run then keeps no log file.
+    const bool noStateFolder = desktop::homeIsMissingFrom(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    if (path_.empty() && windowRun && !noStateFolder) {
         path_ = defaultWindowLogPath();
         rotates_ = true;
         std::error_code ec;
         fs::create_directories(fs::path(path_).parent_path(), ec);
     }
-    if (path_.empty()) return;  // standard error, as without any sink
+    if (!windowRun && path_.empty()) return;  // standard error, as without any sink
     warningsToStderr_ = windowRun;
     everythingToStderr_ = windowRun && options.verbose;
-    if (!openFile(rotates_)) {
+    // Without a file to write (none to keep, or it cannot be opened) a
+    // window run still shows its warnings, and nothing more unless asked.
+    if (!path_.empty() && !openFile(rotates_)) {
         std::fprintf(stderr, "peta-relay: cannot write the log to %s: %s\n", path_.c_str(), std::strerror(errno));
         path_.clear();
-        // The lines that would have gone there: warnings only, unless asked.
         if (!windowRun) return;
     }
     eng::setLevelLogSink(
