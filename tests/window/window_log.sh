@@ -3,7 +3,8 @@
 # driver (asked for by SDL_VIDEODRIVER, so allowed) with no display at all:
 # every log line goes to the state folder's log, standard error stays quiet
 # but for warnings, --verbose shows everything there too, and a log grown
-# past its limit is moved aside before the run begins again. Then, with no
+# past its limit is moved aside before the run begins again, and a HOME that
+# names no folder gets no log folder made up in it. Then, with no
 # display and no driver asked for, the program refuses at once: one line,
 # exit 1.
 #   window_log.sh PETA_RELAY RESOURCES WORK_DIR
@@ -57,6 +58,16 @@ window_run warning --resources "$WORK/res"
 grep -q "^window: cannot load the icon .*window_icon.png" "$WORK/warning.err" ||
     fail "the missing icon was not warned of on standard error: $(head -n 5 "$WORK/warning.err")"
 ! grep -q "^D/" "$WORK/warning.err" || fail "plain log lines reached standard error without --verbose"
+
+# A HOME that names no folder gets no log folder made up inside it.
+HOME="$WORK/no-home" XDG_STATE_HOME="" SDL_VIDEODRIVER=offscreen \
+    "$GAME" --data-dir "$WORK/data" --lang en --seed 1 > "$WORK/no-home.out" 2> "$WORK/no-home.err" &
+PID=$!
+sleep 2
+kill -TERM "$PID"
+wait "$PID" || fail "no home: SIGTERM ended the game with $?"
+[ ! -e "$WORK/no-home" ] || fail "the log made up a home folder: $(find "$WORK/no-home" | head -n 3)"
+[ ! -s "$WORK/no-home.err" ] || fail "no home: standard error was not quiet: $(head -n 5 "$WORK/no-home.err")"
 
 # No display and no driver asked for: one line, exit 1, at once.
 XDG_STATE_HOME="$WORK/state" timeout 20 "$GAME" --data-dir "$WORK/data" > "$WORK/none.out" 2> "$WORK/none.err"
