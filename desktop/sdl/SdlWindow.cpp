@@ -26,10 +26,12 @@ void firstWindowSize(int& width, int& height) {
     height = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * fit)));
 }
 
+#ifndef __EMSCRIPTEN__
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && value[0] != '\0';
 }
+#endif
 
 // True when SDL_VIDEODRIVER (a comma-separated list) names the driver.
 bool videoDriverAskedFor(const char* driver) {
@@ -64,14 +66,19 @@ void setIcon(SDL_Window* window, const std::string& path) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowLabel& label, bool fullscreen, std::string& problem) {
     // SDL reads the class from the environment when the window is made.
-    setenv("SDL_VIDEO_X11_WMCLASS", label.windowClass.c_str(), 1);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", label.windowClass.c_str(), 1);
+    if (!label.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", label.windowClass.c_str(), 1);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", label.windowClass.c_str(), 1);
+    }
+#ifndef __EMSCRIPTEN__
     // Without a display to name there is nothing to try (the probes would
-    // only print their own complaints), unless a driver is asked for.
+    // only print their own complaints), unless a driver is asked for. A
+    // browser page is its own display.
     if (!std::getenv("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         problem = std::string("cannot start the video: ") + SDL_GetError();
         return nullptr;
