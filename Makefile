@@ -49,13 +49,14 @@ install: build
 screenshots: build
 	@bash tools/screenshots/take_screenshots.sh $(BUILD)/peta-relay $(BUILD)/tools/solver/solver docs/screenshots
 
-# The Debian package, built with debhelper from a copy of the tracked
-# sources in $(BUILD)/deb, then checked with lintian. Not part of `make test`.
+# The Debian source and binary packages, built with debhelper from a copy of
+# the tracked sources in $(BUILD)/deb, then both checked with lintian (the
+# .changes file lists the .dsc and the .deb). Not part of `make test`.
 deb: deps
 	@rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/peta-relay
 	@git ls-files -co --exclude-standard | tar -cf - -T - | tar -xf - -C $(BUILD)/deb/peta-relay
-	@cd $(BUILD)/deb/peta-relay && dpkg-buildpackage -b -us -uc
-	@lintian --info $(BUILD)/deb/*.changes
+	@cd $(BUILD)/deb/peta-relay && DEB_BUILD_OPTIONS="parallel=$(JOBS) $$DEB_BUILD_OPTIONS" dpkg-buildpackage -us -uc
+	@lintian --info --display-info --fail-on error,warning $(BUILD)/deb/*.changes
 
 # The whole suite under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer: the asan preset of CMakePresets.json, built in build-asan/.

@@ -18,5 +18,5 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/linux/${PETA_APP_ID}.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/dist/linux/${PETA_APP_ID}.metainfo.xml
   DESTINATION ${PETA_INSTALL_SHAREDIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/linux/peta-relay.6 DESTINATION ${PETA_INSTALL_SHAREDIR}/man/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/dist/COPYRIGHT ${CMAKE_SOURCE_DIR}/Resources/fonts/LICENSE-M+.txt
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/dist/COPYRIGHT ${CMAKE_SOURCE_DIR}/Resources/fonts/LICENSE-M+.txt
   DESTINATION ${PETA_INSTALL_SHAREDIR}/doc/peta-relay)

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "store/DateTime.h"
+
 namespace {
 
 bool isDigits(const std::string& s, size_t count) {
@@ -13,6 +15,21 @@ bool isDigits(const std::string& s, size_t count) {
     return true;
 }
 
+// 14 digits YYYYMMDDhhmmss naming a moment that exists: a day of that
+// month (leap years too), 00-23 hours, 00-59 minutes and seconds.
+bool isDateTime(const std::string& s) {
+    if (!isDigits(s, 14)) return false;
+    const auto field = [&s](size_t at, size_t length) { return std::stoi(s.substr(at, length)); };
+    DateTime date;
+    date.m_lYear = field(0, 4);
+    date.m_lMonth = field(4, 2);
+    date.m_lDay = field(6, 2);
+    date.m_lHour = field(8, 2);
+    date.m_lMinute = field(10, 2);
+    date.m_lSecond = field(12, 2);
+    return date.m_lYear >= 1 && date.CheckFormat();
+}
+
 }  // namespace
 
 const char* helpText() {
@@ -20,21 +37,21 @@ const char* helpText() {
            "\n"
            "usage: peta-relay [options]\n"
            "  --headless            no window and no sound device\n"
-           "  --script FILE|-       run driver commands from FILE (or standard input), then exit;\n"
-           "                        implies --headless unless --window is given too\n"
+           "  --script FILE|-       run driver commands from FILE or standard input (headless), then exit\n"
            "  --window              show the window while a script runs\n"
            "  --data-dir DIR        keep saves in DIR (default $XDG_DATA_HOME/peta-relay)\n"
            "  --lang ja|en          the device language the game sees\n"
            "  --date YYYYMMDDhhmmss the local date and time the game sees (stands still)\n"
            "  --seed N              seed every random source, for repeatable runs\n"
-           "  --log FILE            write the debug log to FILE (default: standard error)\n"
+           "  --log FILE            write the log to FILE (default: standard error; in a window run\n"
+           "                        $XDG_STATE_HOME/peta-relay/peta-relay.log; warnings on standard error too)\n"
+           "  --verbose             a window run shows every log line on standard error too\n"
            "  --resources DIR       load the game's files from DIR\n"
            "  --fullscreen          start in fullscreen (F11 or Alt+Enter toggles)\n"
            "  --integer-scale       whole-number scale for crisp pixels (F10 toggles, remembered)\n"
            "  --gallery             show the art gallery instead of the game (for artists)\n"
            "  --play-map FILE.tmx   play a map made in the Tiled editor as a stage; nothing is saved\n"
-           "  --help                show this text\n"
-           "  --version             show the version\n"
+           "  --help, --version     show this text, or the version\n"
            "\n"
            "Keys in a stage: Q W E / A S D the pad, or the arrows (Shift+Left/Right: back turns);\n"
            "  Space or Enter catch; Escape or P pause; hold Tab to preview a move. Controller:\n"
@@ -75,8 +92,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
         } else if (arg == "--date") {
             if (!value(o.date)) return false;
-            if (!isDigits(o.date, 14)) {
-                error = "--date takes 14 digits YYYYMMDDhhmmss";
+            if (!isDateTime(o.date)) {
+                error = "--date takes a real date and time as 14 digits YYYYMMDDhhmmss, not " + o.date;
                 return false;
             }
         } else if (arg == "--seed") {
@@ -92,6 +109,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.seed = static_cast<unsigned>(v);
         } else if (arg == "--log") {
             if (!value(o.logFile)) return false;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--resources") {
             if (!value(o.resourcesDir)) return false;
         } else if (arg == "--fullscreen") {

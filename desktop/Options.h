@@ -11,7 +11,8 @@ struct Options {
     std::string date;        // 14 digits or ""
     bool seeded = false;
     unsigned seed = 0;
-    std::string logFile;
+    std::string logFile;   // "" standard error, or in a window run the state folder's log
+    bool verbose = false;  // a window run shows every log line on standard error too
     std::string resourcesDir;
     bool fullscreen = false;
     bool integerScale = false;

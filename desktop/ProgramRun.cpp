@@ -10,6 +10,7 @@
 
 #include "desktop/Options.h"
 #include "desktop/PlayMap.h"
+#include "desktop/ProgramLog.h"
 #include "desktop/ResourceSearch.h"
 #include "desktop/ScriptMode.h"
 #include "desktop/WindowLoop.h"
@@ -23,32 +24,6 @@
 #include "host/GameHost.h"
 
 namespace {
-
-// Sends the debug log to a file for the life of the program.
-class LogToFile {
-public:
-    explicit LogToFile(const std::string& path) {
-        if (path.empty()) return;
-        file_ = std::fopen(path.c_str(), "a");
-        if (!file_) {
-            std::fprintf(stderr, "peta-relay: cannot write the log to %s\n", path.c_str());
-            return;
-        }
-        std::FILE* f = file_;
-        eng::setLogSink([f](const std::string& line) {
-            std::fprintf(f, "%s\n", line.c_str());
-            std::fflush(f);
-        });
-    }
-    ~LogToFile() {
-        if (!file_) return;
-        eng::setLogSink(nullptr);
-        std::fclose(file_);
-    }
-
-private:
-    std::FILE* file_ = nullptr;
-};
 
 GameHostConfig hostConfig(const Options& options, const std::string& resourcesDir) {
     GameHostConfig config;
@@ -74,14 +49,14 @@ int refuseSecondGame(const GameHostConfig& config) {
 }
 
 int runProgram(const Options& options) {
-    LogToFile log(options.logFile);
+    ProgramLog log(options);
     // The native entry's line, as the Android log would show it.
     eng::debugLog("D/main: main");
     // Ctrl+C and a polite kill quit as the close button does, in every mode;
     // SDL is told to leave the two signals to us.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     installQuitSignals();
-    const ResourceSearch resources = findProgramResources(options.resourcesDir);
+    const ResourceSearch resources = findProgramResources(options.resourcesDir, PETA_BUILT_PROGRAM_DIR);
     if (resources.found.empty()) {
         std::fprintf(stderr, "peta-relay: %s\n", describeMissingResources(resources).c_str());
         return 1;

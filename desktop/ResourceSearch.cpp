@@ -44,8 +44,15 @@ ResourceSearch findResources(const std::string& override, const std::string& pro
     return search;
 }
 
-ResourceSearch findProgramResources(const std::string& override) {
-    return findResources(override, programFolder(), PETA_DATA_FROM_BIN, PETA_INSTALL_DATA_DIR, PETA_RESOURCES_DIR);
+bool sameFolder(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return !a.empty() && !b.empty() && fs::equivalent(a, b, ec);
+}
+
+ResourceSearch findProgramResources(const std::string& override, const std::string& builtProgramDir) {
+    const std::string programDir = programFolder();
+    const std::string sourceTree = sameFolder(programDir, builtProgramDir) ? PETA_RESOURCES_DIR : "";
+    return findResources(override, programDir, PETA_DATA_FROM_BIN, PETA_INSTALL_DATA_DIR, sourceTree);
 }
 
 std::string describeMissingResources(const ResourceSearch& search) {

@@ -1,7 +1,9 @@
-// Finds the game's files (the Resources folder) for the program. An
-// installed or unpacked copy finds them next to itself first, so a moved
-// install keeps working; then at the prefix it was installed to; then in the
-// source tree it was built from. --resources names the folder outright.
+// Finds the game's files (the Resources folder) for a program of the game.
+// An installed or unpacked copy finds them next to itself first, so a moved
+// install keeps working; then at the prefix it was installed to. Only the
+// program where the build made it also looks in the source tree it was built
+// from: an installed copy must not take files from a tree that may since
+// have changed or gone. --resources names the folder outright.
 #pragma once
 
 #include <string>
@@ -25,8 +27,12 @@ ResourceSearch findResources(const std::string& override, const std::string& pro
                              const std::string& buildTreeDir);
 
 // The search of this program: the folder relative to it, the install
-// prefix and the build tree it was configured with.
-ResourceSearch findProgramResources(const std::string& override);
+// prefix, and the source tree when the program runs from builtProgramDir,
+// the folder the build wrote it to.
+ResourceSearch findProgramResources(const std::string& override, const std::string& builtProgramDir);
+
+// True when both name the same existing folder.
+bool sameFolder(const std::string& a, const std::string& b);
 
 // The message for a search that found nothing: one line naming every folder.
 std::string describeMissingResources(const ResourceSearch& search);

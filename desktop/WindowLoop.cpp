@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 #include "desktop/Options.h"
 #include "desktop/PlayMap.h"
@@ -52,11 +53,13 @@ void runLive(GameHost& host, desktop::SdlRenderer& renderer, double seconds) {
 }  // namespace
 
 int runWindow(const Options& options, const GameHostConfig& config) {
-    std::unique_ptr<desktop::SdlWindow> window = desktop::SdlWindow::open("Peta's Relay", options.fullscreen);
+    const desktop::WindowLabel label{"Peta's Relay", PETA_APP_ID, config.resourcesDir + "/image/window_icon.png"};
+    std::string problem;
+    std::unique_ptr<desktop::SdlWindow> window = desktop::SdlWindow::open(label, options.fullscreen, problem);
     if (!window) {
         std::fprintf(stderr,
-                     "peta-relay: no window could be opened. The game needs a graphical session;\n"
-                     "without one, run it with --headless --script FILE.\n");
+                     "peta-relay: no window (%s): the game needs a graphical session; --headless runs without one\n",
+                     problem.c_str());
         return 1;
     }
     // A player in the window gets the store pages in the browser; a script

@@ -179,7 +179,7 @@ void GameHost::quitWithSave() {
         if (written) {
             eng::debugLog("[QUIT] saved %s", slot->ID.c_str());
         } else {
-            eng::debugLog("%s: %d: the save of %s failed; quitting anyway", __func__, __LINE__, slot->ID.c_str());
+            eng::warningLog("%s: %d: the save of %s failed; quitting anyway", __func__, __LINE__, slot->ID.c_str());
         }
     }
     platform_->requestQuit();

@@ -31,8 +31,13 @@ std::unique_ptr<WebGame> WebGame::start(const std::string& resourcesDir, const s
     // mouse, nor the mouse as a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    std::unique_ptr<desktop::SdlWindow> window = desktop::SdlWindow::open("Peta's Relay", false);
-    if (!window) return nullptr;
+    // The page gives the tab its title and icon; there is no window class.
+    std::string problem;
+    std::unique_ptr<desktop::SdlWindow> window = desktop::SdlWindow::open({"Peta's Relay", "", ""}, false, problem);
+    if (!window) {
+        eng::warningLog("web: no canvas to draw on: %s", problem.c_str());
+        return nullptr;
+    }
     std::unique_ptr<WebGame> game(new WebGame(std::move(window)));
 
     GameHostConfig config;

@@ -15,7 +15,8 @@
 //   [HUD]    coin counter and life bar                               SceneGameHud.cpp
 //   [MOVE]   pad steps: straight halves, arc halves, object moves     SceneGameMove.cpp
 //   [TILE]   cells entered: coins, pits, bumps and lives              SceneGameTile.cpp
-//   [HOLD]   the catch button, balloons, a held object in a pit       SceneGameHold.cpp
+//   [HOLD]   the catch button, balloons, a held object in a pit, the
+//            desktop's held cue                                       SceneGameHold.cpp
 //   [COIN]   scattering, collecting and flying coins                  SceneGameCoin.cpp
 //   [RESULT] the clear bookkeeping, win and loss presentations and
 //            the result buttons                                      SceneGameResult.cpp
@@ -32,6 +33,7 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/PadInput.h"
 #include "gameplay/PushButton.h"
+#include "gameplay/SceneGameText.h"
 #include "rules/BoardState.h"
 #include "rules/MoveInfo.h"
 #include "rules/MoveOutcome.h"
@@ -44,6 +46,7 @@ namespace eng {
 class Event;
 class FiniteTimeAction;
 class Label;
+class MenuItemSprite;
 class Sprite;
 class TMXTiledMap;
 class Touch;
@@ -136,6 +139,12 @@ public:
     // ---- [HUD] --------------------------------------------------------------
     void updateCoin();
     void updateLife();
+    // What the stage asks; the card stage's pieces go home instead.
+    virtual StageGoal getStageGoal() const;
+    // On the desktop, the goal in one line for the first seconds of play;
+    // the pause screen, which says it too, takes it away.
+    void showGoalLine();
+    void hideGoalLine();
 
     // ---- [MOVE] -------------------------------------------------------------
     void movePlayer();
@@ -160,6 +169,9 @@ public:
     // ---- [HOLD] -------------------------------------------------------------
     void menuCallbackCatch(eng::Ref* sender);
     bool tileActionObject(PosEx cell);
+    // On the desktop, shows what is held: white corners on the held object and
+    // the catch button drawn pressed. Nothing on a touch screen.
+    void refreshHeldCue();
 
     // ---- [COIN] -------------------------------------------------------------
     // Scatters coins over free cells; the last step of a stage's set-up.
@@ -271,4 +283,9 @@ private:
     eng::RefPtr<eng::Node> m_pPauseScreen;  // open pause screen, or none
     eng::Node* m_pPreviewLayer = nullptr;   // the marks drawn on the board, or none yet
     std::vector<PreviewCell> m_aryPreviewShown;  // the marks drawn now
+    eng::MenuItemSprite* m_pCatchButton = nullptr;  // the catch button's item
+    eng::RefPtr<eng::Node> m_pHeldMark;         // the held cue's corners, made when first needed
+    eng::Node* m_pHeldCueOn = nullptr;          // the object sprite wearing them, or none
+    bool m_bGoalLineShown = false;              // the first frame has shown the goal line
+    eng::Node* m_pGoalLine = nullptr;           // the goal line while it shows, or none
 };

@@ -25,9 +25,15 @@ constexpr int kZPauseScreen = 15;
 // ---- Per frame, touches ------------------------------------------------------
 
 void SceneGame::update(float) {
+    // The stage has placed its objects by the first frame, so the goal is known.
+    if (!m_bGoalLineShown) {
+        m_bGoalLineShown = true;
+        showGoalLine();
+    }
     if (m_pad.getFrameKey() != 0 && m_lStatus == kStatusPlaying) movePlayer();
     m_pad.endFrame();
     refreshPreview();
+    refreshHeldCue();
 }
 
 bool SceneGame::onTouchBegan(eng::Touch* touch, eng::Event*) {
@@ -52,6 +58,7 @@ void SceneGame::pauseGame() {
     pause();
     eng::Director::getInstance()->getActionManager()->pauseAllRunningActions();
     if (g_pApp) g_pApp->sndPauseBGM();
+    hideGoalLine();
     m_pPauseScreen = createPauseScreen();
     if (m_pPauseScreen) addChild(m_pPauseScreen.get(), kZPauseScreen);
     m_bPause = true;

@@ -1,14 +1,18 @@
 // [HOLD] of SceneGame: the catch button grabs the object in front of the hero
 // or lets go of the held one, with a balloon over the hero saying which; a
 // held object that lands on a pit falls in (a rock ending the game once its
-// spin is over). The balloon is also where the "find" hint appears.
+// spin is over). The balloon is also where the "find" hint appears. On the
+// desktop the held object wears white corners and the catch button stays
+// drawn pressed while something is held, since the balloon soon goes.
 #include "gameplay/SceneGame.h"
 
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "platform/AppPlatform.h"
 #include "store/GameApp.h"
 #include "widgets/ScreenParts.h"
 
@@ -17,6 +21,7 @@ namespace {
 constexpr int kZBalloon = 9;
 constexpr float kFallSpinTime = 2.0f;
 constexpr float kFallSpinDegrees = 540.0f;
+const char* const kHeldMarkFrame = "etc/held_mark.png";
 
 }  // namespace
 
@@ -90,4 +95,30 @@ void SceneGame::removeBalloon() {
     if (!m_pMsg) return;
     m_pMsg->removeFromParent();
     m_pMsg = nullptr;
+}
+
+void SceneGame::refreshHeldCue() {
+    // Only where there is a keyboard: the phone's screen stays as it is.
+    if (!AppPlatform::hasKeyboard()) return;
+    eng::Sprite* held = m_pCatch ? m_pCatch->pSprite : nullptr;
+    if (m_pCatchButton && m_pCatchButton->isLatched() != (held != nullptr)) m_pCatchButton->setLatched(held != nullptr);
+    if (held == m_pHeldCueOn) return;
+    // The mark is kept alive here, so taking it off a sprite that is gone
+    // (a fallen object's) is safe.
+    if (m_pHeldMark) m_pHeldMark->removeFromParent();
+    m_pHeldCueOn = nullptr;
+    if (!held) return;
+    if (!m_pHeldMark) {
+        eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName(kHeldMarkFrame);
+        if (mark->getTexture()) mark->getTexture()->setAliasTexParameters();
+        m_pHeldMark = mark;
+    }
+    // Fitted to the held sprite's own size: rocks and rubble share the
+    // mark's size, a card's picture piece is drawn from a larger texture.
+    const eng::Size size = held->getContentSize();
+    const float markWidth = m_pHeldMark->getContentSize().width;
+    m_pHeldMark->setScale(markWidth > 0 ? size.width / markWidth : 1.0f);
+    m_pHeldMark->setPosition(size.width / 2, size.height / 2);
+    held->addChild(m_pHeldMark.get());
+    m_pHeldCueOn = held;
 }

@@ -66,6 +66,7 @@ public:
     // Loads the picture and scatters the twelve pieces (the argument is unused).
     void initCard(bool bUnused);
     bool isClear() override;
+    StageGoal getStageGoal() const override { return StageGoal::PiecesHome; }
     void effectComplete() override;
     void effectGameOver() override;
     void eventComplete() override;

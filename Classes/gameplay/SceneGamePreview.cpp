@@ -1,29 +1,20 @@
 // [PREVIEW] of SceneGame: the marks of the move the pad previews (the mouse
 // resting on an arrow, or the preview key with a move key). The marks come
-// from previewMove, the rules' own answer; this file only draws them: a
-// tinted square on each marked cell of the board layer, above the floor and
-// below pedestals, rocks and the hero.
+// from previewMove, the rules' own answer; this file only places them: the
+// outlined squares of BoardMarks on the board layer, above the pedestals,
+// coins, rocks, Peta and the balloon, so a move that ends on any of them
+// still shows its end, and below the counters, whose digits stay clear.
 #include "gameplay/SceneGame.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/BoardGeometry.h"
-#include "widgets/Chara.h"
+#include "gameplay/BoardMarks.h"
 
 namespace {
 
-constexpr int kZPreview = 2;      // on the board layer: over the map (1), under pedestals (3)
-constexpr float kMarkInset = 4;   // points left clear around a mark inside its cell
-
-eng::Color4B markColor(PreviewMark mark) {
-    switch (mark) {
-        case PreviewMark::Path: return eng::Color4B(255, 255, 255, 80);
-        case PreviewMark::End: return eng::Color4B(90, 230, 120, 120);
-        case PreviewMark::Bump: return eng::Color4B(240, 40, 40, 150);
-        case PreviewMark::Pit: return eng::Color4B(170, 70, 230, 150);
-    }
-    return eng::Color4B(255, 255, 255, 80);
-}
+// On the board layer: over the balloon (9) and the star and flying coins
+// (10), under the counters (12).
+constexpr int kZPreview = 11;
 
 }  // namespace
 
@@ -42,14 +33,7 @@ void SceneGame::refreshPreview() {
     m_pPreviewLayer = nullptr;
     if (m_aryPreviewShown.empty()) return;
 
-    m_pPreviewLayer = eng::Layer::create();
-    const float w = eng::Director::getInstance()->getVisibleSize().width;
-    const float side = static_cast<float>(g_lTileLen) - 2 * kMarkInset;
-    for (const PreviewCell& cell : m_aryPreviewShown) {
-        eng::LayerColor* square = eng::LayerColor::create(markColor(cell.mark), side, side);
-        const eng::Vec2 centre = ::getPosEx2(w, cell.pos);
-        square->setPosition(centre.x - side / 2, centre.y - side / 2);
-        m_pPreviewLayer->addChild(square);
-    }
+    m_pPreviewLayer = createBoardMarks(m_aryPreviewShown, previewMarkColours(),
+                                       eng::Director::getInstance()->getVisibleSize().width);
     m_pLayerBoard->addChild(m_pPreviewLayer, kZPreview);
 }

@@ -165,6 +165,7 @@ void SceneGame::initButton() {
                                     redButton("etc/red_button_1.png", eng::Size(125, 125)),
                                     [this](eng::Ref* sender) { menuCallbackCatch(sender); });
     catchItem->setPosition(getGlidPos(w, 5, 3), 110);
+    m_pCatchButton = catchItem;
     eng::Menu* catchMenu = eng::Menu::create(catchItem);
     catchMenu->setPosition(0, 0);
     m_pLayerBtn->addChild(catchMenu, kZButton);

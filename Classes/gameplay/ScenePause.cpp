@@ -30,7 +30,10 @@ void ScenePause::initButton() {
                  [this](eng::Ref* sender) { menuCallbackReset(sender); }, kVolumeButtonZ);
     createButton(scrText("[ホームへ戻る]", "[BACK TO HOME]"), eng::Vec2(size.width * 0.5f, size.height * 0.2f), wide,
                  layer, [this](eng::Ref* sender) { menuCallbackHome(sender); }, kVolumeButtonZ);
-    if (AppPlatform::hasKeyboard()) initKeyHint();
+    if (AppPlatform::hasKeyboard()) {
+        initKeyHint();
+        initGoalLine();
+    }
 }
 
 void ScenePause::initKeyHint() {
@@ -40,6 +43,15 @@ void ScenePause::initKeyHint() {
     hint->setScale(2 * scrScale());
     hint->setPosition(size.width * 0.5f, size.height * 0.1f);
     addChild(hint, kVolumeButtonZ);
+}
+
+void ScenePause::initGoalLine() {
+    if (!g_pApp || !g_pApp->m_pSceneGame) return;
+    const eng::Size size = scrSize();
+    eng::Label* goal = scrLabel(goalText(g_pApp->m_pSceneGame->getStageGoal()));
+    goal->setScale(2 * scrScale());
+    goal->setPosition(size.width * 0.5f, size.height * 0.775f);
+    addChild(goal, kVolumeButtonZ);
 }
 
 void ScenePause::menuCallbackBack(eng::Ref*) {

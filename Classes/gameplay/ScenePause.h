@@ -3,7 +3,8 @@
 // music and effect levels as on the settings popup, a back button that
 // resumes the game, a retry that starts the current stage afresh and a
 // button back to the home screen. Retry and home save nothing. Where the game
-// is played with a keyboard, a line of the keys sits under the buttons.
+// is played with a keyboard, a line of the keys sits under the buttons and
+// the stage's goal under the title.
 #pragma once
 
 #include "widgets/VolumePanel.h"
@@ -25,4 +26,7 @@ public:
 private:
     // One line of the keys, under the buttons, where there is a keyboard.
     void initKeyHint();
+    // There too, what the stage asks, under the title: the line the stage
+    // showed when it started.
+    void initGoalLine();
 };

@@ -1,9 +1,10 @@
-# The gameplay scene: where cells sit on screen, the pad, and SceneGame's
+# The gameplay scene: where cells sit on screen, marks drawn on cells, the pad, and SceneGame's
 # sections (set-up, HUD, moves, tiles, holding, coins, results, the move
 # preview) and the pad's one way in.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BoardGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArcGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoardMarks.cpp
 )
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PushButton.cpp

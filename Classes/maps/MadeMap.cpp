@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/assets/PngInfo.h"
 #include "engine/assets/TmxData.h"
 #include "rules/BoardState.h"
 
@@ -12,7 +13,17 @@ namespace {
 constexpr int32_t kBoardCells = 11;
 constexpr int kTilePixels = 32;
 
-std::string cellText(const PosEx& p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+// A cell as the Tiled editor shows it (column and row from the top left,
+// counted from 0), then the board's own cell (rows from the bottom).
+std::string cellText(const PosEx& p) {
+    const int32_t row = kBoardCells - 1 - p.y;
+    return "column " + std::to_string(p.x) + ", row " + std::to_string(row) + " (board cell " + std::to_string(p.x) +
+           ", " + std::to_string(p.y) + ")";
+}
+
+// How many objects of each type the map holds, faulty ones included, so that
+// a thing with a fault of its own is not also reported as missing.
+using TypeCounts = std::map<std::string, int>;
 
 bool onBoard(const PosEx& p) { return p.x >= 0 && p.y >= 0 && p.x < kBoardCells && p.y < kBoardCells; }
 
@@ -29,11 +40,11 @@ PosEx objectCell(const eng::TmxObject& object) {
     return PosEx(col, kBoardCells - 1 - row);
 }
 
-// Reads the objects into the stage; every problem goes to errors.
-void readObjects(const eng::TmxMapData& map, const TileLayers& layers, MadeStage& stage,
-                 std::vector<std::string>& errors) {
-    int heroes = 0;
-    int goals = 0;
+// Reads the objects into the stage; every problem goes to errors, one per
+// object (its first).
+TypeCounts readObjects(const eng::TmxMapData& map, const TileLayers& layers, MadeStage& stage,
+                       std::vector<std::string>& errors) {
+    TypeCounts counts;
     std::map<PosEx, std::string> taken;  // cells holding the hero, a rock or rubble
     for (const eng::TmxObjectGroup& group : map.objectGroups) {
         for (const eng::TmxObject& object : group.objects) {
@@ -45,6 +56,7 @@ void readObjects(const eng::TmxMapData& map, const TileLayers& layers, MadeStage
                                  " (types: hero, goal, rock, rubble, pedestal)");
                 continue;
             }
+            ++counts[type];
             if (!onBoard(cell)) {
                 errors.push_back("a " + type + " at " + where + " lies outside the board");
                 continue;
@@ -65,10 +77,8 @@ void readObjects(const eng::TmxMapData& map, const TileLayers& layers, MadeStage
                 }
             }
             if (type == "hero") {
-                ++heroes;
                 stage.posHero = cell;
             } else if (type == "goal") {
-                ++goals;
                 stage.posGoal = cell;
             } else if (type == "rock") {
                 stage.aryRock.push_back(cell);
@@ -79,25 +89,42 @@ void readObjects(const eng::TmxMapData& map, const TileLayers& layers, MadeStage
             }
         }
     }
+    const int heroes = counts["hero"];
+    const int goals = counts["goal"];
     if (heroes == 0) errors.push_back("no hero: add an object of type \"hero\" to an object layer");
     if (heroes > 1) errors.push_back("more than one hero (" + std::to_string(heroes) + ")");
     if (goals > 1) errors.push_back("more than one goal (" + std::to_string(goals) + ")");
+    return counts;
 }
 
-// Checks the clear rule against what the map holds.
-void checkClearRule(const MadeStage& stage, std::vector<std::string>& errors) {
-    if (stage.clear == MadeClear::Goal) {
-        if (!stage.posGoal) errors.push_back("the clear rule \"goal\" needs an object of type \"goal\"");
-        if (!stage.aryRock.empty() || !stage.aryRubble.empty()) {
+// Checks the clear rule against what the map holds, counting the things that
+// have faults of their own as present.
+void checkClearRule(MadeClear clear, TypeCounts& counts, std::vector<std::string>& errors) {
+    const int rocks = counts["rock"];
+    const int pedestals = counts["pedestal"];
+    if (clear == MadeClear::Goal) {
+        if (counts["goal"] == 0) errors.push_back("the clear rule \"goal\" needs an object of type \"goal\"");
+        if (rocks > 0 || counts["rubble"] > 0) {
             errors.push_back("the clear rule \"goal\" is for maps without rocks or rubble; use \"pedestals\"");
         }
         return;
     }
-    if (stage.aryPedestal.empty()) errors.push_back("the clear rule \"pedestals\" needs a pedestal for the rocks");
-    if (stage.aryRock.empty()) errors.push_back("the clear rule \"pedestals\" needs at least one rock");
-    if (!stage.aryPedestal.empty() && stage.aryRock.size() < stage.aryPedestal.size()) {
-        errors.push_back(std::to_string(stage.aryPedestal.size()) + " pedestals but only " +
-                         std::to_string(stage.aryRock.size()) + " rocks");
+    if (pedestals == 0) errors.push_back("the clear rule \"pedestals\" needs a pedestal for the rocks");
+    if (rocks == 0) errors.push_back("the clear rule \"pedestals\" needs at least one rock");
+    if (pedestals > 0 && rocks < pedestals) {
+        errors.push_back(std::to_string(pedestals) + " pedestals but only " + std::to_string(rocks) + " rocks");
+    }
+}
+
+// A tileset whose picture cannot be read would draw a black board.
+void checkTilesetPictures(const eng::TmxMapData& map, std::vector<std::string>& errors) {
+    for (const eng::TmxTileset& tileset : map.tilesets) {
+        int width = 0;
+        int height = 0;
+        if (!tileset.imageSource.empty() && !eng::readPngSize(tileset.imageSource, width, height)) {
+            errors.push_back("the picture of the tileset \"" + tileset.name +
+                             "\" cannot be read: " + tileset.imageSource);
+        }
     }
 }
 
@@ -105,10 +132,14 @@ void checkClearRule(const MadeStage& stage, std::vector<std::string>& errors) {
 
 const char* facingName(int32_t lDir) {
     switch (lDir) {
-    case kDirUp: return "up";
-    case kDirDown: return "down";
-    case kDirRight: return "right";
-    case kDirLeft: return "left";
+    case kDirUp:
+        return "up";
+    case kDirDown:
+        return "down";
+    case kDirRight:
+        return "right";
+    case kDirLeft:
+        return "left";
     }
     return "";
 }
@@ -206,8 +237,9 @@ MadeMapLoad loadMadeMap(const std::string& path) {
     if (!facingFromName(facing, stage.lDir)) {
         errors.push_back("the map property \"facing\" is \"" + facing + "\"; it must be up, down, left or right");
     }
-    readObjects(*map, load.layers, stage, errors);
-    if (clear == "goal" || clear == "pedestals") checkClearRule(stage, errors);
+    checkTilesetPictures(*map, errors);
+    TypeCounts counts = readObjects(*map, load.layers, stage, errors);
+    if (clear == "goal" || clear == "pedestals") checkClearRule(stage.clear, counts, errors);
     std::error_code ec;
     load.ssMapFile = std::filesystem::absolute(path, ec).lexically_normal().string();
     return load;

@@ -17,7 +17,9 @@
 //
 // loadMadeMap reads such a file into the stage data that the stage set-up,
 // the clear test and the level solver all use, or into the list of what is
-// wrong with it.
+// wrong with it: each object's first fault once, its cell named as Tiled
+// shows it (column and row from the top left, from 0) with the board's cell
+// after it, and any tileset picture that cannot be read.
 #pragma once
 
 #include <optional>

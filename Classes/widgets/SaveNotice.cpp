@@ -203,8 +203,8 @@ bool saveNoticeShowIfDue(eng::Node* screen) {
     g_pApp->m_bSaveNoticeShown = true;
     for (const eng::KeptCopy& copy : kept) eng::debugLog("[SaveNotice] a copy was kept as %s", copy.path.c_str());
     if (fault != eng::StoreFault::none) {
-        eng::debugLog("[SaveNotice] progress cannot be saved (%s); saves go to %s", eng::storeFaultName(fault),
-                      folder.c_str());
+        eng::warningLog("[SaveNotice] progress cannot be saved (%s); saves go to %s", eng::storeFaultName(fault),
+                        folder.c_str());
     }
     return true;
 }

@@ -13,7 +13,10 @@
 #include "desktop/platform/LocalClock.h"
 #include "desktop/platform/StoreLinks.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "platform/PlatformSettings.h"
+#include "widgets/CopiedNotice.h"
 
 extern char** environ;
 
@@ -83,16 +86,20 @@ std::string AppPlatformDesktop::keepScreenshot(const std::string& imagePath) con
 
 void AppPlatformDesktop::openShareDialog(const std::string& text, const char* imagePath) {
     // Without a window there is no clipboard to put the text on.
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_SetClipboardText(text.c_str());
+    const bool copied = SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
     eng::debugLog("[SHARE] text: %s", oneLine(text).c_str());
+    if (copied) {
+        eng::debugLog("[SHARE] copied to the clipboard");
+        showCopiedNotice(eng::Director::getInstance()->getRunningScene());
+    }
     if (!imagePath) return;
     if (imagePath[0] == '\0') {
-        eng::debugLog("[SHARE] screenshot: the capture failed");
+        eng::warningLog("[SHARE] screenshot: the capture failed");
         return;
     }
     const std::string kept = keepScreenshot(imagePath);
     if (kept.empty()) {
-        eng::debugLog("[SHARE] screenshot: cannot keep %s", imagePath);
+        eng::warningLog("[SHARE] screenshot: cannot keep %s", imagePath);
     } else {
         eng::debugLog("[SHARE] screenshot: %s", kept.c_str());
     }

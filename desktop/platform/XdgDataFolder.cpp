@@ -16,19 +16,24 @@ std::string homeFromPasswordFile() {
     return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : std::string();
 }
 
-}  // namespace
-
-std::string dataFolderFrom(const char* xdgDataHome, const char* home) {
-    // Relative values of XDG_DATA_HOME are invalid by the base-directory
-    // convention and are ignored.
-    if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
-        return std::string(xdgDataHome) + "/" + kAppFolderName;
+// The game's folder below an XDG base folder, or below its default place in
+// the home folder. Relative values of the XDG variables are invalid by the
+// base-directory convention and are ignored.
+std::string appFolderFrom(const char* xdgHome, const char* home, const char* belowHome) {
+    if (xdgHome != nullptr && xdgHome[0] == '/') {
+        return std::string(xdgHome) + "/" + kAppFolderName;
     }
     std::string homeDir = home != nullptr && home[0] != '\0' ? home : homeFromPasswordFile();
     if (homeDir.empty()) {
         homeDir = ".";
     }
-    return homeDir + "/.local/share/" + kAppFolderName;
+    return homeDir + belowHome + kAppFolderName;
+}
+
+}  // namespace
+
+std::string dataFolderFrom(const char* xdgDataHome, const char* home) {
+    return appFolderFrom(xdgDataHome, home, "/.local/share/");
 }
 
 bool homeIsMissingFrom(const char* xdgDataHome, const char* home) {
@@ -43,5 +48,11 @@ bool homeIsMissing() { return homeIsMissingFrom(std::getenv("XDG_DATA_HOME"), st
 std::string defaultDataFolder() {
     return dataFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
+
+std::string stateFolderFrom(const char* xdgStateHome, const char* home) {
+    return appFolderFrom(xdgStateHome, home, "/.local/state/");
+}
+
+std::string defaultStateFolder() { return stateFolderFrom(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
 
 }  // namespace desktop

@@ -2,6 +2,9 @@
 // ($XDG_DATA_HOME/peta-relay, or ~/.local/share/peta-relay when that
 // variable is unset or not an absolute path). The program may pass another
 // folder instead; creating it is the engine's (engine/store/DataFolder.h).
+// The state folder ($XDG_STATE_HOME/peta-relay, or
+// ~/.local/state/peta-relay) holds what is worth keeping between runs but is
+// not the player's data: the window's log.
 #pragma once
 
 #include <string>
@@ -12,6 +15,9 @@ namespace desktop {
 std::string defaultDataFolder();
 // The same rule from explicit values (null or empty when unset).
 std::string dataFolderFrom(const char* xdgDataHome, const char* home);
+// The state folder, the same two ways.
+std::string defaultStateFolder();
+std::string stateFolderFrom(const char* xdgStateHome, const char* home);
 // True when the folder comes from HOME and HOME names no folder: the game
 // must not create one there (it would make up a home), and runs unsaved.
 bool homeIsMissing();

@@ -26,7 +26,7 @@ bool Controllers::handleEvent(const SDL_Event& event, PlayInput& input) {
         case SDL_CONTROLLERDEVICEADDED: {
             SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
             if (!controller) {
-                eng::debugLog("controller: cannot open device %d: %s", event.cdevice.which, SDL_GetError());
+                eng::warningLog("controller: cannot open device %d: %s", event.cdevice.which, SDL_GetError());
                 return true;
             }
             const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));

@@ -18,6 +18,6 @@ bool DisplayPrefs::isIntegerScale() { return m_store[kIntegerScale] == "1"; }
 bool DisplayPrefs::setIntegerScale(bool on) {
     m_store[kIntegerScale] = on ? "1" : "0";
     if (m_store.save()) return true;
-    eng::debugLog("%s: %d: cannot store %s", __func__, __LINE__, kEntry);
+    eng::warningLog("%s: %d: cannot store %s", __func__, __LINE__, kEntry);
     return false;
 }

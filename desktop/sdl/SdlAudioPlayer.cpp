@@ -100,7 +100,7 @@ bool SdlAudioPlayer::isPlaying(const Mix_Chunk* chunk) const {
 
 Mix_Chunk* SdlAudioPlayer::decodeEffect(const std::string& path) {
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) eng::debugLog("audio: cannot load \"%s\": %s", path.c_str(), Mix_GetError());
+    if (!chunk) eng::warningLog("audio: cannot load \"%s\": %s", path.c_str(), Mix_GetError());
     return chunk;
 }
 
@@ -183,7 +183,7 @@ void SdlAudioPlayer::playBackgroundMusic(const std::string& name, bool loop) {
     if (!music) return;
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
-        eng::debugLog("audio: cannot play \"%s\": %s", name.c_str(), Mix_GetError());
+        eng::warningLog("audio: cannot play \"%s\": %s", name.c_str(), Mix_GetError());
         return;
     }
     currentMusic_ = music;

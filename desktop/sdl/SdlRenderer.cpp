@@ -94,12 +94,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* sdlRende
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        eng::debugLog("renderer: cannot make a %d x %d offscreen picture: %s", width, height, SDL_GetError());
+        eng::warningLog("renderer: cannot make a %d x %d offscreen picture: %s", width, height, SDL_GetError());
         return nullptr;
     }
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     if (!sdl) {
-        eng::debugLog("renderer: cannot make the offscreen renderer: %s", SDL_GetError());
+        eng::warningLog("renderer: cannot make the offscreen renderer: %s", SDL_GetError());
         SDL_FreeSurface(surface);
         return nullptr;
     }
@@ -206,7 +206,7 @@ SDL_Texture* SdlRenderer::textureFor(eng::Texture& texture) {
         SDL_FreeSurface(rgba);
     }
     if (!made) {
-        eng::debugLog("renderer: cannot decode image \"%s\": %s", texture.getPath().c_str(), SDL_GetError());
+        eng::warningLog("renderer: cannot decode image \"%s\": %s", texture.getPath().c_str(), SDL_GetError());
         texture.markUndecodable();
         return nullptr;
     }
@@ -467,7 +467,7 @@ bool SdlRenderer::writeImage(const std::string& path, bool jpeg) const {
         saved = (jpeg ? IMG_SaveJPG(frame, path.c_str(), 90) : IMG_SavePNG(frame, path.c_str())) == 0;
         if (frame != surface_) SDL_FreeSurface(frame);
     }
-    if (!saved) eng::debugLog("renderer: cannot write the picture \"%s\": %s", path.c_str(), SDL_GetError());
+    if (!saved) eng::warningLog("renderer: cannot write the picture \"%s\": %s", path.c_str(), SDL_GetError());
     return saved;
 }
 

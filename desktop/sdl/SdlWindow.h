@@ -4,6 +4,12 @@
 // Full screen is the desktop-sized kind, toggled on request. Without a window
 // manager to honour that request, the window covers the display itself (no
 // border, the display's place and size) and goes back to where it was.
+//
+// The window carries the game's icon and a window class (X11 WM_CLASS, the
+// Wayland app id) equal to the desktop entry's name, so that taskbars show
+// the icon and group the window with its launcher. SDL's offscreen and dummy
+// video drivers show nothing to anyone; they are used only when
+// SDL_VIDEODRIVER asks for them.
 #pragma once
 
 #include <SDL.h>
@@ -15,12 +21,19 @@
 
 namespace desktop {
 
+// What the desktop knows the window by.
+struct WindowLabel {
+    std::string title;
+    std::string windowClass;  // the desktop entry's name, without ".desktop"
+    std::string iconPath;     // a PNG; "" or unreadable: the system's own icon
+};
+
 class SdlWindow {
 public:
-    // Initialises SDL video and opens the window; null (with one log line)
-    // when there is no display or no renderer. The first window size is the
-    // design size, shrunk to fit the display.
-    static std::unique_ptr<SdlWindow> open(const std::string& title, bool fullscreen);
+    // Initialises SDL video and opens the window; null, with `problem` saying
+    // why in one sentence, when there is no graphical session or no renderer.
+    // The first window size is the design size, shrunk to fit the display.
+    static std::unique_ptr<SdlWindow> open(const WindowLabel& label, bool fullscreen, std::string& problem);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -13,17 +13,19 @@ LogSink& currentSink() {
     return sink;
 }
 
+LevelLogSink& currentLevelSink() {
+    static LevelLogSink sink;
+    return sink;
+}
+
 // The store's writer thread logs too: one line at a time reaches the sink.
 std::recursive_mutex& sinkMutex() {
     static std::recursive_mutex mutex;
     return mutex;
 }
 
-}  // namespace
-
-void debugLog(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+// Formats one line and hands it to the sink of the moment.
+void writeLine(LogLevel level, const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int needed = std::vsnprintf(nullptr, 0, format, copy);
@@ -34,21 +36,43 @@ void debugLog(const char* format, ...) {
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
         line.assign(buffer.data(), static_cast<size_t>(needed));
     }
-    va_end(args);
-
     std::lock_guard<std::recursive_mutex> lock(sinkMutex());
-    const LogSink& sink = currentSink();
-    if (sink) {
+    if (const LogSink& sink = currentSink()) {
         sink(line);
+    } else if (const LevelLogSink& levelSink = currentLevelSink()) {
+        levelSink(level, line);
     } else {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
+}
+
+}  // namespace
+
+void debugLog(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    writeLine(LogLevel::Debug, format, args);
+    va_end(args);
+}
+
+void warningLog(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    writeLine(LogLevel::Warning, format, args);
+    va_end(args);
 }
 
 LogSink setLogSink(LogSink sink) {
     std::lock_guard<std::recursive_mutex> lock(sinkMutex());
     LogSink previous = std::move(currentSink());
     currentSink() = std::move(sink);
+    return previous;
+}
+
+LevelLogSink setLevelLogSink(LevelLogSink sink) {
+    std::lock_guard<std::recursive_mutex> lock(sinkMutex());
+    LevelLogSink previous = std::move(currentLevelSink());
+    currentLevelSink() = std::move(sink);
     return previous;
 }
 

@@ -33,8 +33,8 @@ Texture* TextureCache::addImage(const std::string& name) {
     if (path.empty() || !readPngSize(path, width, height)) {
         if (!reportedMissing_[key]) {
             reportedMissing_[key] = true;
-            debugLog("texture: cannot load image \"%s\": %s", name.c_str(),
-                     path.empty() ? "file not found" : "not a PNG picture");
+            warningLog("texture: cannot load image \"%s\": %s", name.c_str(),
+                       path.empty() ? "file not found" : "not a PNG picture");
         }
         return nullptr;
     }

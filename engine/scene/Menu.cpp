@@ -58,7 +58,7 @@ bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled
 
 void MenuItemSprite::updateImagesVisibility() {
     const bool enabled = isEnabled();
-    const bool pressed = isSelected();
+    const bool pressed = isSelected() || latched_;
     if (normal_) normal_->setVisible(enabled ? !(pressed && selected_) : !disabled_);
     if (selected_) selected_->setVisible(enabled && pressed);
     if (disabled_) disabled_->setVisible(!enabled);
@@ -71,6 +71,11 @@ void MenuItemSprite::selected() {
 
 void MenuItemSprite::unselected() {
     MenuItem::unselected();
+    updateImagesVisibility();
+}
+
+void MenuItemSprite::setLatched(bool latched) {
+    latched_ = latched;
     updateImagesVisibility();
 }
 

@@ -50,9 +50,14 @@ public:
     Node* getNormalImage() const { return normal_; }
     Node* getSelectedImage() const { return selected_; }
     Node* getDisabledImage() const { return disabled_; }
+    // While latched the item is drawn pressed whatever its touches do, as a
+    // toggle shows that it is on; touches and callbacks work as before.
+    void setLatched(bool latched);
+    bool isLatched() const { return latched_; }
 
 private:
     void updateImagesVisibility();
+    bool latched_ = false;
     Node* normal_ = nullptr;
     Node* selected_ = nullptr;
     Node* disabled_ = nullptr;

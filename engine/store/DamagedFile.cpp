@@ -120,8 +120,7 @@ std::string putAside(const std::string& path, const std::string& stamp, Transfer
     for (const char* suffix : kCompanionSuffixes) {
         const std::string companion = path + suffix;
         if (pathExists(companion) && transfer(companion, target + suffix) != MoveResult::moved) {
-            debugLog("putAside: %d: cannot put %s aside: %s", __LINE__, companion.c_str(),
-                     std::strerror(errno));
+            warningLog("putAside: %d: cannot put %s aside: %s", __LINE__, companion.c_str(), std::strerror(errno));
             return std::string();
         }
     }

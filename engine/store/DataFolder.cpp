@@ -29,8 +29,8 @@ bool createDataFolder(const std::string& folder) {
     if (std::filesystem::is_directory(folder, statusError)) {
         return true;
     }
-    debugLog("createDataFolder: %d: cannot create %s: %s", __LINE__, folder.c_str(),
-             error ? error.message().c_str() : "not a folder");
+    warningLog("createDataFolder: %d: cannot create %s: %s", __LINE__, folder.c_str(),
+               error ? error.message().c_str() : "not a folder");
     return false;
 }
 

@@ -69,8 +69,8 @@ StoreFault StoreWriter::firstFault() const {
 
 bool StoreWriter::writeOnce(StoreChanges& changes) {
     if (m_file->write(changes)) return true;
-    debugLog("UserDefaults::flush: %d: cannot write %s: %s (%s)", __LINE__, m_filePath.c_str(),
-             m_file->errorText().c_str(), storeFaultName(m_file->fault()));
+    warningLog("UserDefaults::flush: %d: cannot write %s: %s (%s)", __LINE__, m_filePath.c_str(),
+               m_file->errorText().c_str(), storeFaultName(m_file->fault()));
     return false;
 }
 

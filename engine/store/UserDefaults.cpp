@@ -17,14 +17,16 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
     switch (keepForeignLogAside(filePath, logKept)) {
     case ForeignLog::none: break;
     case ForeignLog::keptAside:
-        debugLog("UserDefaults::open: %d: %s-wal is not this store's log; moved aside to %s, never played in",
-                 __LINE__, filePath.c_str(), logKept.c_str());
+        warningLog("UserDefaults::open: %d: %s-wal is not this store's log; moved aside to %s, never played in",
+                   __LINE__, filePath.c_str(), logKept.c_str());
         store->m_keptCopies.push_back({KeptCopy::What::foreignLog, logKept});
         break;
     case ForeignLog::stuck:
         // Opening would play it into the file.
-        debugLog("UserDefaults::open: %d: %s-wal is not this store's log and cannot be moved aside; "
-                 "settings and progress will not be saved", __LINE__, filePath.c_str());
+        warningLog(
+            "UserDefaults::open: %d: %s-wal is not this store's log and cannot be moved aside; "
+            "settings and progress will not be saved",
+            __LINE__, filePath.c_str());
         store->m_openFault = StoreFault::damaged;
         return store;
     }
@@ -35,31 +37,34 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
         file = std::make_unique<StoreFile>();  // closes the damaged file first
         const std::string moved = moveDamagedFileAside(filePath);
         if (moved.empty()) {
-            debugLog("UserDefaults::open: %d: %s is damaged and cannot be moved aside; "
-                     "settings and progress will not be saved", __LINE__, filePath.c_str());
+            warningLog(
+                "UserDefaults::open: %d: %s is damaged and cannot be moved aside; "
+                "settings and progress will not be saved",
+                __LINE__, filePath.c_str());
             store->m_openFault = StoreFault::damaged;
             return store;
         }
-        debugLog("UserDefaults::open: %d: %s is damaged; moved aside to %s, starting empty",
-                 __LINE__, filePath.c_str(), moved.c_str());
+        warningLog("UserDefaults::open: %d: %s is damaged; moved aside to %s, starting empty", __LINE__,
+                   filePath.c_str(), moved.c_str());
         store->m_keptCopies.push_back({KeptCopy::What::damagedFile, moved});
         result = file->open(filePath, contents);
     }
     if (result != StoreFile::OpenResult::ok) {
-        debugLog("UserDefaults::open: %d: cannot open %s (%s); "
-                 "settings and progress will not be saved", __LINE__, filePath.c_str(),
-                 file->errorText().c_str());
+        warningLog(
+            "UserDefaults::open: %d: cannot open %s (%s); "
+            "settings and progress will not be saved",
+            __LINE__, filePath.c_str(), file->errorText().c_str());
         store->m_openFault = file->fault() != StoreFault::none ? file->fault() : StoreFault::cannotOpen;
         return store;
     }
     if (!contents.failed.empty()) {
         const std::string copy = copyDamagedFileAside(filePath);
         for (const std::string& entry : contents.failed) {
-            debugLog("UserDefaults::open: %d: an entry of %s fails its check: %s", __LINE__,
-                     filePath.c_str(), entry.c_str());
+            warningLog("UserDefaults::open: %d: an entry of %s fails its check: %s", __LINE__, filePath.c_str(),
+                       entry.c_str());
         }
-        debugLog("UserDefaults::open: %d: %s has damaged entries; %s", __LINE__, filePath.c_str(),
-                 copy.empty() ? "it could not be copied aside" : ("copied aside to " + copy).c_str());
+        warningLog("UserDefaults::open: %d: %s has damaged entries; %s", __LINE__, filePath.c_str(),
+                   copy.empty() ? "it could not be copied aside" : ("copied aside to " + copy).c_str());
         store->m_keptCopies.push_back({KeptCopy::What::damagedEntries, copy});
     }
     store->m_openFault = file->fault();  // readOnly when it can only be read
@@ -96,8 +101,8 @@ bool UserDefaults::flush() {
     }
     if (m_writer == nullptr) {
         if (m_pending.empty()) return true;
-        debugLog("UserDefaults::flush: %d: cannot write %s: the store could not be opened",
-                 __LINE__, m_filePath.c_str());
+        warningLog("UserDefaults::flush: %d: cannot write %s: the store could not be opened", __LINE__,
+                   m_filePath.c_str());
         return false;
     }
     // Nothing new and nothing failed: no commit. After a failure, even an

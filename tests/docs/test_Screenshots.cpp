@@ -3,8 +3,6 @@
 // every picture must match the committed one pixel for pixel. After a change
 // that shows on screen, run `make screenshots`, look at the pictures and
 // commit them.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,27 +10,11 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/PngPixels.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-// The picture as RGBA bytes, or empty when it cannot be read.
-std::string rgbaPixels(const std::string& path, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return "";
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return "";
-    width = rgba->w;
-    height = rgba->h;
-    std::string pixels;
-    for (int y = 0; y < rgba->h; ++y) {
-        pixels.append(static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                      static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return pixels;
-}
 
 TEST(Screenshots, CommittedPicturesMatchAFreshRun) {
     std::string pattern = (fs::temp_directory_path() / "peta-shots-XXXXXX").string();
@@ -49,8 +31,8 @@ TEST(Screenshots, CommittedPicturesMatchAFreshRun) {
         SCOPED_TRACE(name);
         ++pictures;
         int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-        const std::string now = rgbaPixels(entry.path().string(), w1, h1);
-        const std::string then = rgbaPixels((committed / name).string(), w2, h2);
+        const std::string now = readRgbaPixels(entry.path().string(), w1, h1);
+        const std::string then = readRgbaPixels((committed / name).string(), w2, h2);
         ASSERT_FALSE(now.empty());
         ASSERT_FALSE(then.empty()) << "docs/screenshots/" << name << " is missing: run make screenshots";
         EXPECT_EQ(w1, 640);

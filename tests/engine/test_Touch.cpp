@@ -88,6 +88,25 @@ TEST_F(TouchTest, MenuItemFiresOnlyWhenReleasedInsideAndShowsPressedMeanwhile) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(TouchTest, ALatchedSpriteItemStaysDrawnPressedThroughTapsAndStillFires) {
+    Node* normal = Node::create();
+    Node* pressed = Node::create();
+    normal->setContentSize(Size(100, 100));
+    auto* item = MenuItemSprite::create(normal, pressed, [this](Ref*) { heard.push_back("fired"); });
+    item->setPosition(320, 480);
+    scene()->addChild(Menu::create(item), 1);
+    item->setLatched(true);
+    EXPECT_TRUE(pressed->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    tapAt(320, 480);  // the tap's release unselects the item
+    EXPECT_EQ(heard, (std::vector<std::string>{"fired"}));
+    EXPECT_TRUE(pressed->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    item->setLatched(false);
+    EXPECT_FALSE(pressed->isVisible());
+    EXPECT_TRUE(normal->isVisible());
+}
+
 TEST_F(TouchTest, HiddenOrDisabledItemsAndHiddenLayersHearNothing) {
     MenuItem* item = buttonAt(1, 320, 480, "button");
     item->setEnabled(false);

@@ -32,6 +32,7 @@ struct MapSpec {
     std::string clear = "goal";
     std::string facing = "up";
     std::vector<Thing> things = {{"hero", 5, 2}, {"goal", 5, 8}};
+    std::string tileset = std::string("source=\"") + PETA_RESOURCES_DIR + "/image/tiles/ruins.tsx\"/>";
 };
 
 std::string csv(const MapSpec& m, char (*gid)(char)) {
@@ -55,10 +56,11 @@ std::string writeMapText(const MapSpec& m) {
         << "\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\"5\" nextobjectid=\"9\">\n"
         << " <properties>\n  <property name=\"clear\" value=\"" << m.clear << "\"/>\n"
         << "  <property name=\"facing\" value=\"" << m.facing << "\"/>\n </properties>\n"
-        << " <tileset firstgid=\"1\" source=\"" << PETA_RESOURCES_DIR << "/image/tiles/ruins.tsx\"/>\n";
+        << " <tileset firstgid=\"1\" " << m.tileset << "\n";
     auto layer = [&](int id, const char* name, char (*gid)(char)) {
         out << " <layer id=\"" << id << "\" name=\"" << name << "\" width=\"" << width << "\" height=\"" << height
-            << "\">\n  <data encoding=\"csv\">\n" << csv(m, gid) << "</data>\n </layer>\n";
+            << "\">\n  <data encoding=\"csv\">\n"
+            << csv(m, gid) << "</data>\n </layer>\n";
     };
     layer(1, "Ground", [](char c) -> char { return c == '#' ? 9 : c == 'o' ? 17 : 1; });
     layer(2, m.collisionLayer ? "Collision" : "Floor", [](char c) -> char { return c == '#' ? 0 : 1; });
@@ -99,8 +101,9 @@ MapSpec rockMap() {
 struct BadMap {
     const char* name;
     MapSpec spec;
-    std::string text;     // used instead of spec when not empty
-    const char* message;  // what the one line must say
+    std::string text;               // used instead of spec when not empty
+    const char* message;            // what the one line must say
+    const char* notSaid = nullptr;  // what it must not also say
 };
 
 std::vector<BadMap> badMaps() {
@@ -113,14 +116,23 @@ std::vector<BadMap> badMaps() {
     cases.push_back({"NoHero", m, "", "no hero"});
     m = MapSpec();
     m.things = {{"hero", 0, 4}, {"goal", 5, 8}};
-    cases.push_back({"HeroOnAWall", m, "", "a hero stands on a wall at (0, 4)"});
+    cases.push_back({"HeroOnAWall", m, "", "a hero stands on a wall at column 0, row 6 (board cell 0, 4)", "no hero"});
     m = MapSpec();
     m.rows[7][3] = 'o';
     m.things = {{"hero", 3, 3}, {"goal", 5, 8}};
-    cases.push_back({"HeroOnAPit", m, "", "a hero stands on a pit at (3, 3)"});
+    cases.push_back({"HeroOnAPit", m, "", "a hero stands on a pit at column 3, row 7 (board cell 3, 3)", "no hero"});
     m = rockMap();
     m.things[1] = {"rock", 11, 5};
-    cases.push_back({"RockOutOfTheBoard", m, "", "a rock at (11, 5) lies outside the board"});
+    cases.push_back({"RockOutOfTheBoard", m, "", "a rock at column 11, row 5 (board cell 11, 5) lies outside the board",
+                     "needs at least one rock"});
+    m = MapSpec();
+    m.things[1] = {"goal", 0, 8};
+    cases.push_back({"GoalOnAWall", m, "", "a goal stands on a wall at column 0, row 2", "needs an object of type"});
+    m = MapSpec();
+    m.tileset =
+        "name=\"ruins\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"64\" columns=\"8\">"
+        "<image source=\"no-such-picture.png\" width=\"256\" height=\"256\"/></tileset>";
+    cases.push_back({"TilesetPictureMissing", m, "", "the picture of the tileset \"ruins\" cannot be read: "});
     m = rockMap();
     m.things.pop_back();
     cases.push_back({"NoPedestalForTheRockRule", m, "", "the clear rule \"pedestals\" needs a pedestal"});
@@ -149,6 +161,9 @@ TEST_P(PlayMapBadMap, OneLineNamesTheFileAndTheFaultAndExitsTwo) {
     ASSERT_EQ(lines(game.err).size(), 1u) << game.err;
     EXPECT_EQ(game.err.rfind("peta-relay: " + path + ": ", 0), 0u) << game.err;
     EXPECT_TRUE(contains(game.err, bad.message)) << game.err;
+    if (bad.notSaid) {
+        EXPECT_FALSE(contains(game.err, bad.notSaid)) << game.err;
+    }
     EXPECT_FALSE(std::filesystem::exists(runner.dataDir())) << "a bad map must not open the store";
 
     const ProgramResult solver = runner.runTool(PETA_SOLVER, {"--map", path});
@@ -205,7 +220,8 @@ TEST(PlayMap, ThePauseScreenRetriesTheMapAndItsWayHomeEndsTheProgram) {
     ProgramRunner runner;
     const std::string path = saveMap(runner, "room", writeMapText(MapSpec()));
     // Pause button, then the pause screen's [RETRY]; pause again, then [BACK TO HOME].
-    const std::string script = std::string(kTapFront) + "\nwait 1\ntap 576 160\nwait 0.5\ntap 320 312\nwait 1\ndump\n"
+    const std::string script = std::string(kTapFront) +
+                               "\nwait 1\ntap 576 160\nwait 0.5\ntap 320 312\nwait 1\ndump\n"
                                "tap 576 160\nwait 0.5\ntap 320 192\nwait 1\ndump\n";
     const ProgramResult r = runner.runScript(script, {"--play-map", path});
     ASSERT_EQ(r.exitCode, 0) << r.err;

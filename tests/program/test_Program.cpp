@@ -33,6 +33,13 @@ TEST(ProgramCommandLine, VersionAndBadOptions) {
     };
     const Case cases[] = {{{"--lang", "fr"}, "--lang"},
                           {{"--date", "2016"}, "--date"},
+                          // Digits enough, but no such moment.
+                          {{"--date", "20161324100000"}, "not 20161324100000"},
+                          {{"--date", "20170229100000"}, "--date"},
+                          {{"--date", "20161224250000"}, "--date"},
+                          {{"--date", "20161224106100"}, "--date"},
+                          {{"--date", "20161224100060"}, "--date"},
+                          {{"--date", "00001224100000"}, "--date"},
                           {{"--seed", "x"}, "--seed"},
                           {{"--script"}, "--script needs a value"},
                           {{"--bogus"}, "unknown option --bogus"}};
@@ -41,6 +48,8 @@ TEST(ProgramCommandLine, VersionAndBadOptions) {
         EXPECT_EQ(r.exitCode, 2) << c.args[0];
         EXPECT_TRUE(contains(r.err, c.message)) << r.err;
     }
+    // A leap day at the last second is a real moment.
+    EXPECT_EQ(runner.runScript("", {"--date", "20240229235959"}).exitCode, 0);
 }
 
 TEST(ProgramScript, ErrorsExitTwoAndNameTheirLine) {

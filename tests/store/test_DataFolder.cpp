@@ -82,3 +82,9 @@ TEST(DataFolderLock, OneHolderAtATimeAndNothingLeftBehind) {
     eng::DataFolderLock nowhere;
     EXPECT_EQ(nowhere.take(folder.file("missing")), eng::DataFolderLock::Result::unavailable);
 }
+
+TEST(DataFolder, TheStateFolderFollowsXdgStateHomeTheSameWay) {
+    EXPECT_EQ(desktop::stateFolderFrom("/state/xdg", "/home/u"), "/state/xdg/peta-relay");
+    EXPECT_EQ(desktop::stateFolderFrom(nullptr, "/home/u"), "/home/u/.local/state/peta-relay");
+    EXPECT_EQ(desktop::stateFolderFrom("relative", "/home/u"), "/home/u/.local/state/peta-relay");
+}

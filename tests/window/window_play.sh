@@ -9,11 +9,14 @@
 # Then again with keys alone: the focus frame shown by the first arrow, Enter
 # through the title, a new slot, home and the stage list, W to the clear,
 # Enter on the result's NEXT into stage 2.
-#   window_play.sh PETA_RELAY WINDOW_SHOT WORK_DIR
+# The window's class must match the desktop entry's StartupWMClass and it
+# must carry the game's icon, read with xprop.
+#   window_play.sh PETA_RELAY WINDOW_SHOT WORK_DIR DESKTOP_ENTRY
 set -u
 GAME=$1
 SHOT=$2
 WORK=$3
+DESKTOP_ENTRY=$4
 rm -rf "$WORK"
 mkdir -p "$WORK"
 OPTS=(--lang en --seed 1 --date 20261224100000)
@@ -35,6 +38,7 @@ trap cleanup EXIT
 
 command -v Xvfb > /dev/null || fail "Xvfb is missing (make deps installs it)"
 command -v xdotool > /dev/null || fail "xdotool is missing (make deps installs it)"
+command -v xprop > /dev/null || fail "xprop is missing (make deps installs it)"
 
 # A display of its own, so parallel runs do not meet. 1280 x 1200 fits the
 # game's window at scale 1, and full screen then shows it at 1.25.
@@ -78,6 +82,14 @@ GAME_PID=$!
 WID=$(xdotool search --sync --name "Peta's Relay" | head -n1)
 [ -n "$WID" ] || fail "no window"
 xdotool windowfocus "$WID"
+
+# Tied to its launcher: the class the desktop entry names, and a 64 px icon.
+WM_CLASS_WANTED=$(sed -n 's/^StartupWMClass=//p' "$DESKTOP_ENTRY")
+[ -n "$WM_CLASS_WANTED" ] || fail "the desktop entry names no StartupWMClass"
+WM_CLASS=$(xprop -id "$WID" WM_CLASS)
+[ "$WM_CLASS" = "WM_CLASS(STRING) = \"$WM_CLASS_WANTED\", \"$WM_CLASS_WANTED\"" ] ||
+    fail "the window class is not $WM_CLASS_WANTED: $WM_CLASS"
+xprop -id "$WID" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
 
 # Design point (x, y) of the 640 x 960 area as window coordinates, for the
 # window's size now.

@@ -1,7 +1,8 @@
 // art_gen: turns the text sources under assets/art into the game's pictures:
 // the character atlas (image/characters.png + .plist), stand-alone pictures
 // (the loading picture, the scroll-bar thumb), the tilesets under
-// image/tiles/ and the menu maps image/*.tmx.
+// image/tiles/, the menu maps image/*.tmx, and the window's icon
+// image/window_icon.png (the desktop icon at 64 pixels).
 //
 //   art_gen ART_DIR OUT_DIR [--preview DIR [SCALE]]
 //
@@ -199,6 +200,25 @@ bool buildTilesAndMaps(art::ArtLibrary& library, Writer& writer, const Options& 
     return true;
 }
 
+// The desktop icon, enlarged by a whole number to the size the window hands
+// to the window manager (the installed icons come from icon_gen).
+bool buildWindowIcon(art::ArtLibrary& library, Writer& writer) {
+    constexpr int kWindowIconPixels = 64;
+    std::string error;
+    const art::Canvas* icon = library.renderSource("desktop/icon", error);
+    if (icon == nullptr) {
+        std::fprintf(stderr, "art_gen: %s\n", error.c_str());
+        return false;
+    }
+    if (icon->width != icon->height || kWindowIconPixels % icon->width != 0) {
+        std::fprintf(stderr, "art_gen: the icon must be square and divide %d\n", kWindowIconPixels);
+        return false;
+    }
+    art::Canvas scaled = *icon;
+    scaled.scale = kWindowIconPixels / icon->width;
+    return writer.writePicture("image/window_icon.png", scaled.toImage());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,6 +250,6 @@ int main(int argc, char** argv) {
     }
     Writer writer(opt);
     const bool ok = buildAtlas(library, writer, opt) && buildPictures(library, writer, opt) &&
-                    buildTilesAndMaps(library, writer, opt);
+                    buildTilesAndMaps(library, writer, opt) && buildWindowIcon(library, writer);
     return ok ? 0 : 1;
 }

@@ -4,9 +4,10 @@
 //   '.' floor           '_' floor never decorated (pedestals, the goal)
 //   '*' floor with a rune
 //   'o' pit (floor that the hero or a rock falls into)
-//   '%' rubble bed: a wall drawn as floor strewn with broken stone, for the
-//       cells of stage 14's rubble rectangle that are not floor, so the
-//       rubble the stage lays on them stands on ground, not on a wall top
+//   '%' rubble bed: a wall drawn as broken ground (a cracked wall stump),
+//       for the cells of stage 14's rubble rectangle that are not floor, so
+//       the rubble the stage lays on them lies on a bed of its own, unlike
+//       the floor's, and the cell still reads as a wall once it is cleared
 // Lines starting with ';' are comments. Anything else is an error, so a typo
 // cannot turn into a wall unnoticed.
 #pragma once

@@ -3,8 +3,8 @@
 //   "Ground"    drawn: floor, walls and pits. A wall shows its front where
 //               floor or a pit lies below it and its top elsewhere; floor
 //               right below a wall lies in its shadow; a pit below a pit is
-//               deep; a rubble bed is broken-stone floor (and a wall above
-//               it shows its front, as above floor). Decoration (moss, cracks, pebbles, torches, vines) is
+//               deep; a rubble bed is broken ground, a cracked wall
+//               stump (and a wall above it shows its front). Decoration (moss, cracks, pebbles, torches, vines) is
 //               chosen from a hash of the map name and the cell, so the
 //               same layout always gives the same bytes.
 //   "Collision" hidden: a tile on every floor and pit cell.

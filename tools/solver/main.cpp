@@ -15,7 +15,8 @@
 //                             (stages 12 and 14 draw cells even on the first play)
 //   solver --map FILE.tmx     the fewest moves of a map made in the Tiled editor
 //                             (--play-script: as a script for peta-relay --play-map)
-// Options: --resources DIR (default: the source tree's Resources), --map FILE
+// Options: --resources DIR (default: the game's files, found as the game finds
+// them: beside an installed solver, or the source tree's), --map FILE
 // (with N: another map for the stage), --start "hero=X,Y dir=D rocks=X,Y;X,Y" (this
 // start instead of the first play), --sample K and --seed S (prove K starts
 // drawn with seed S), --weight W (a weighted search: some solution, sooner),
@@ -34,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/ResourceSearch.h"
 #include "engine/base/Log.h"
 #include "rules/BoardRules.h"
 #include "tools/solver/DriverScript.h"
@@ -42,10 +44,6 @@
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageSolve.h"
 #include "tools/solver/StageStarts.h"
-
-#ifndef PETA_RESOURCES_DIR
-#define PETA_RESOURCES_DIR "Resources"
-#endif
 
 namespace {
 
@@ -58,7 +56,7 @@ constexpr int kExitBadInput = 2;
 struct Options {
     std::string command;  // "solve", "all", "script", "from-dump", "replays", "firsts"
     int lStage = 0;
-    std::string resources = PETA_RESOURCES_DIR;
+    std::string resources;  // "" until found
     std::string map;
     std::string start;
     size_t lSample = 0;
@@ -432,6 +430,14 @@ int main(int argc, char** argv) {
     if (!parseArgs(argc, argv, o)) return usage();
     eng::setLogSink([](const std::string&) {});  // the rules' tile queries log nothing worth seeing here
     if (o.command == "map") return solveMadeMap(o.map, o.bPlayScript);
+    if (o.resources.empty()) {
+        const ResourceSearch search = findProgramResources("", PETA_BUILT_PROGRAM_DIR);
+        if (search.found.empty()) {
+            std::fprintf(stderr, "solver: %s\n", describeMissingResources(search).c_str());
+            return kExitBadInput;
+        }
+        o.resources = search.found;
+    }
     if (o.command == "solve") return runSolve(o);
     if (o.command == "all") return runAll(o);
     if (o.command == "script") return runScript(o);

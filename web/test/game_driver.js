@@ -167,12 +167,14 @@ function solverTaps(solver, args) {
 }
 
 // The same taps through the desktop driver: the state after each, and a
-// shot of the stage as it starts. `taps` are {x, y} design points.
+// shot of the stage at rest before them, taken once the desktop's goal line
+// of a stage's first seconds has gone (a phone shows none). `taps` are
+// {x, y} design points.
 function desktopRun(relay, route, taps, shotPath) {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), "peta-desk-"));
   const lines = ["wait 4"];
   for (const step of route) lines.push(`tap ${step.x} ${step.y}`, "wait 1.5");
-  lines.push("wait 1", "dump", `shot ${shotPath}`);
+  lines.push("wait 3", "dump", `shot ${shotPath}`);
   for (const t of taps) lines.push(`tap ${t.x} ${t.y}`, "wait 0.7", "dump");
   const run = spawnSync(relay, ["--script", "-", "--data-dir", data, "--lang", "en", "--seed", String(SEED)],
                         { input: lines.join("\n") + "\n", encoding: "utf8" });
