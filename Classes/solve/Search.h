@@ -26,7 +26,7 @@
 #include "rules/BoardState.h"
 #include "rules/StageDefs.h"
 #include "rules/TileLayers.h"
-#include "tools/solver/FlatBoard.h"
+#include "solve/FlatBoard.h"
 
 namespace solver {
 

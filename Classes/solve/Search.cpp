@@ -1,4 +1,4 @@
-#include "tools/solver/Search.h"
+#include "solve/Search.h"
 
 #include <algorithm>
 #include <limits>
