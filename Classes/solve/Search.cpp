@@ -16,6 +16,7 @@ constexpr uint64_t kNoRock = 127;
 constexpr int kRockShift = 10;
 constexpr size_t kFirstSlots = size_t{1} << 12;
 constexpr uint16_t kDeadEnd = 0xFFFF;
+constexpr size_t kCheckEvery = 1023;  // expansions between looks at the stop flag and the byte cap
 
 uint64_t mix(uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
@@ -302,6 +303,17 @@ public:
             }
             if (!bDone && m_board.worthGrabbing(s) && m_board.pressCatch(s, next)) {
                 add(next, s.held ? SolverMove::Release : SolverMove::Catch);
+            }
+            if ((result.lExpanded & kCheckEvery) == 0) {
+                if (limits.pStop != nullptr && limits.pStop->load(std::memory_order_relaxed)) {
+                    result.bStopped = true;
+                    break;
+                }
+                if (limits.lMaxBytes > 0 && m_table.bytes() + m_open.bytes() > limits.lMaxBytes) {
+                    if (bOptimal) result.lAtLeast = std::min(m_open.lowest(), best);
+                    result.bHitLimit = true;
+                    break;
+                }
             }
             if (m_table.size() > limits.lMaxStates) {
                 if (bOptimal) result.lAtLeast = std::min(m_open.lowest(), best);
