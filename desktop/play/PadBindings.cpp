@@ -51,6 +51,9 @@ KeyMeaning keyMeaning(SDL_Scancode scancode, bool bShift) {
         case SDL_SCANCODE_TAB:
             meaning.bPreview = true;
             return meaning;
+        case SDL_SCANCODE_H:
+            meaning.bHint = true;
+            return meaning;
         case SDL_SCANCODE_ESCAPE:
             meaning.pad = PadControl::Pause;
             break;
@@ -81,6 +84,9 @@ KeyMeaning controllerButtonMeaning(SDL_GameControllerButton button) {
         case SDL_CONTROLLER_BUTTON_B:
             meaning.engineKey = eng::KeyCode::Back;
             meaning.bCancel = true;
+            return meaning;
+        case SDL_CONTROLLER_BUTTON_Y:
+            meaning.bHint = true;
             return meaning;
         default:
             return meaning;

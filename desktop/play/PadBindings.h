@@ -7,10 +7,12 @@
 //   Space, Enter        catch and release
 //   Escape, P           pause and resume in a stage
 //   Tab (held)          a move key previews its move instead of making it
+//   H                   a hint: the next move of a way from here
 //   Escape, Backspace   the back key outside the pad (Escape only off stage)
 //   F1, Menu            the menu key
 // A controller's d-pad and left stick act as the arrow keys, its shoulder
-// buttons as LBack and RBack, A catches, Start pauses, B is the back key.
+// buttons as LBack and RBack, A catches, Start pauses, B is the back key,
+// Y asks for a hint.
 // Holder ids tell apart every key and every controller input that can hold
 // a pad control.
 #pragma once
@@ -27,11 +29,12 @@
 struct KeyMeaning {
     std::optional<PadControl> pad;             // in a stage
     bool bPreview = false;                     // the preview key, in a stage
+    bool bHint = false;                        // the hint key, in a stage
     eng::KeyCode engineKey = eng::KeyCode::None;  // released off the pad: the hardware key
     bool bConfirm = false;                     // answers the quit question with QUIT
     bool bCancel = false;                      // answers it with CANCEL
 
-    bool isNothing() const { return !pad && !bPreview && engineKey == eng::KeyCode::None && !bConfirm && !bCancel; }
+    bool isNothing() const { return !pad && !bPreview && !bHint && engineKey == eng::KeyCode::None && !bConfirm && !bCancel; }
 };
 
 KeyMeaning keyMeaning(SDL_Scancode scancode, bool bShift);

@@ -38,7 +38,7 @@ WindowRequest PlayInput::handleKey(const SDL_KeyboardEvent& key) {
 
 PlayInput::Target PlayInput::targetFor(const KeyMeaning& meaning) const {
     if (m_host.quitQuestion().isOpen()) return Target::Dialog;
-    if ((meaning.pad || meaning.bPreview) && activePad()) return Target::Pad;
+    if ((meaning.pad || meaning.bPreview || meaning.bHint) && activePad()) return Target::Pad;
     return Target::Engine;
 }
 
@@ -50,6 +50,8 @@ void PlayInput::holderDown(int32_t holder, const KeyMeaning& meaning) {
     PadInput* pad = activePad();
     if (meaning.bPreview) {
         pad->setPreviewKey(true);
+    } else if (meaning.bHint) {
+        pad->askHint();
     } else {
         pad->holderDown(holder, *meaning.pad);
     }
@@ -82,6 +84,8 @@ void PlayInput::releaseOnPad(int32_t holder, const KeyMeaning& meaning) {
     if (!pad) return;
     if (meaning.bPreview) {
         pad->setPreviewKey(false);
+    } else if (meaning.bHint) {
+        // asked on the press; the release does nothing
     } else {
         pad->holderUp(holder);
     }

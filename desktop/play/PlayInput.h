@@ -4,7 +4,7 @@
 // down; its release follows it there:
 //   - the quit question, while it is open (it acts on the release: Enter
 //     quits, Escape or Backspace cancels; nothing else gets through);
-//   - the stage's pad, while a stage runs (moves, catch, pause, preview);
+//   - the stage's pad, while a stage runs (moves, catch, pause, preview, hint);
 //   - otherwise the game's hardware keys, on release (back and menu).
 // F11 and Alt+Enter (full screen) and F10 (whole-number scale) are asked of
 // the window owner. Key repeats from the system are ignored: holding is the
