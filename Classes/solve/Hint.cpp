@@ -2,6 +2,15 @@
 
 namespace solver {
 
+namespace {
+
+// The weight of the search for some way: it leans on the guess three times
+// as hard as on the moves made, which finds a way in a fraction of the
+// boards that the plain order needs (the way is longer for it).
+constexpr int32_t kWayWeight = 3;
+
+}  // namespace
+
 const char* hintWord(const HintPlan& plan) {
     switch (plan.kind) {
         case HintKind::Move: return plan.aryMove.empty() ? "gave up" : moveName(plan.aryMove.front());
@@ -46,6 +55,7 @@ HintPlan HintSearch::solve(const BoardState& state, const std::atomic<bool>* pSt
     FlatState start;
     if (state.lStatus != kStatusPlaying || !m_board.flatten(state, start)) return HintPlan{};
     SearchLimits limits;
+    limits.lMaxStates = statesWithin(m_board, kMaxBytes);
     limits.lMaxBytes = kMaxBytes;
     limits.pStop = pStop;
     if (!start.rubble.any()) {
@@ -55,6 +65,7 @@ HintPlan HintSearch::solve(const BoardState& state, const std::atomic<bool>* pSt
     // Where rubble lies (or the exact search ran out of room), some way in
     // the guess's order, usually far sooner than a proof.
     limits.bGuess = true;
+    limits.lWeight = kWayWeight;
     return search(state, start, limits);
 }
 

@@ -45,7 +45,7 @@ class HintSearch {
 public:
     // The search tables stay under this many bytes (with the board's own
     // tables and a vector's growth, the process stays well under 64 MB).
-    static constexpr size_t kMaxBytes = size_t{40} << 20;
+    static constexpr size_t kMaxBytes = size_t{32} << 20;
 
     // def and layers must outlive the search.
     HintSearch(const StageDef& def, const TileLayers& layers);

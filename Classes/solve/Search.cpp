@@ -408,6 +408,14 @@ struct Searcher::Impl {
 };
 
 Searcher::Searcher(const FlatBoard& board) : m_board(board), m_pImpl(std::make_unique<Impl>(board)) {}
+
+size_t statesWithin(const FlatBoard& board, size_t lBytes) {
+    // A node, two to four hash slots of 4 bytes, and its entries in the open lists.
+    constexpr size_t kBesideNode = 24;
+    size_t node = sizeof(Node<1>);
+    if (board.hasRubble()) node = board.rubbleCells().size() <= 64 ? sizeof(Node<2>) : sizeof(Node<3>);
+    return lBytes / (node + kBesideNode);
+}
 Searcher::~Searcher() = default;
 
 SolveResult Searcher::solve(const FlatState& start, const SearchLimits& limits, SolutionCache* pCache) {

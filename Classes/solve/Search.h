@@ -121,6 +121,10 @@ private:
     std::unique_ptr<Impl> m_pImpl;
 };
 
+// How many boards a search over board can store in about lBytes of tables:
+// as lMaxStates, it also sizes the tables a search reserves at its start.
+size_t statesWithin(const FlatBoard& board, size_t lBytes);
+
 // A board and a start as the rules see them, for the checks below and the tests.
 struct SearchProblem {
     const StageDef* pDef = nullptr;
