@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         worstSearchMb = std::max(worstSearchMb, searchMb);
         const bool bMet = p99 < budget && searchMb < kBudgetMemoryMb && (bWayOnly || proven + none == boards.size());
         bAllMet = bAllMet && bMet;
-        std::printf("| %d | %zu / %zu / %zu / %zu | %.1f | %.1f | %.1f | %.1f | < %.0f ms%s | %s |\n", def.lNo, ways,
+        std::printf("| %d | %zu / %zu / %zu / %zu | %.2f | %.2f | %.2f | %.1f | < %.0f ms%s | %s |\n", def.lNo, ways,
                     proven, none, gaveUp, percentile(ms, 0.5), p99, *std::max_element(ms.begin(), ms.end()), searchMb,
                     budget, bWayOnly ? " (a way)" : " (proven)", bMet ? "yes" : "NO");
         std::fflush(stdout);
