@@ -296,4 +296,6 @@ private:
     std::unique_ptr<HintSession> m_pHint;        // made on the first question
     eng::Node* m_pHintText = nullptr;            // the thinking mark or the message, or none
     std::string m_ssHintShown;                   // its text
+    eng::Node* m_pHintButton = nullptr;          // the button the hint frames, or none
+    eng::Node* m_pHintFrame = nullptr;           // that frame
 };

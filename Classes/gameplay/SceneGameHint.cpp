@@ -1,9 +1,9 @@
 // [HINT] of SceneGame: the desktop's hint. HintSession does the thinking;
 // this file feeds it the board at rest, cancels it when a move or a pause
 // begins, and shows what it knows: the next move's cells in the hint colour
-// (drawn with the preview's marks, SceneGamePreview.cpp), its arrow or the
-// catch button tinted, a small mark while the search runs, and a line over
-// the board when no way is left or none was found.
+// (drawn with the preview's marks, SceneGamePreview.cpp), a gold frame
+// behind its arrow or the catch button, a small mark while the search runs,
+// and a line over the board when no way is left or none was found.
 #include "gameplay/SceneGame.h"
 
 #include "engine/scene/Director.h"
@@ -20,8 +20,9 @@
 namespace {
 
 constexpr int kZHintText = 13;  // on the board layer, over the HUD boxes (12)
-const eng::Color3B kHintTint(255, 210, 60);
-const eng::Color3B kNoTint(255, 255, 255);
+constexpr int kZHintFrame = 0;  // on the button layer, behind the buttons
+constexpr float kFrameWidth = 6;  // points of the frame outside the button
+const eng::Color4B kHintFrame(255, 200, 40, 255);
 
 const char* messageText(HintSession::Shown shown) {
     const bool ja = scrIsJapanese();
@@ -87,16 +88,29 @@ std::vector<PreviewCell> SceneGame::getHintCells() const {
 
 void SceneGame::showHint() {
     const std::optional<solver::SolverMove> move = getHintMove();
-    // The hinted arrow (or the catch button) in the hint colour.
-    size_t index = 0;
-    for (PushButton& button : m_listButton) {
-        const bool bHinted = move && padMoveOfControl(static_cast<PadControl>(index)) == static_cast<PadMove>(*move);
-        if (button.pSprite) button.pSprite->setColor(bHinted ? kHintTint : kNoTint);
-        ++index;
+    // A frame in the hint colour behind the hinted arrow (or the catch button).
+    eng::Node* button = nullptr;
+    if (move && (*move == solver::SolverMove::Catch || *move == solver::SolverMove::Release)) {
+        button = m_pad.getCatchItem();
+    } else if (move) {
+        size_t index = 0;
+        for (PushButton& arrow : m_listButton) {
+            if (padMoveOfControl(static_cast<PadControl>(index++)) == static_cast<PadMove>(*move)) button = arrow.pSprite;
+        }
     }
-    if (eng::MenuItem* catchItem = m_pad.getCatchItem()) {
-        const bool bCatch = move && (*move == solver::SolverMove::Catch || *move == solver::SolverMove::Release);
-        catchItem->setColor(bCatch ? kHintTint : kNoTint);
+    if (button != m_pHintButton) {
+        m_pHintButton = button;
+        if (m_pHintFrame) m_pHintFrame->removeFromParent();
+        m_pHintFrame = nullptr;
+        if (button && m_pLayerBtn) {
+            const eng::Rect box = button->getBoundingBox();
+            const eng::Vec2 origin = button->getParent()->convertToWorldSpace(box.origin);
+            const eng::Vec2 inButtons = m_pLayerBtn->convertToNodeSpace(origin);
+            m_pHintFrame = eng::LayerColor::create(kHintFrame, box.size.width + 2 * kFrameWidth,
+                                                   box.size.height + 2 * kFrameWidth);
+            m_pHintFrame->setPosition(inButtons.x - kFrameWidth, inButtons.y - kFrameWidth);
+            m_pLayerBtn->addChild(m_pHintFrame, kZHintFrame);
+        }
     }
 
     const HintSession::Shown shown = m_pHint && !m_bPause ? m_pHint->shown() : HintSession::Shown::Nothing;
