@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The hint end to end in the real headless game: random presses from the
-# stage's start, then a hint asked during a step and one asked just before
-# a move; the hint then shown must be for the board the game is on (its
+# stage's start, then a hint asked with H during a step (it must show after
+# the step), and with Y and H just before a move; the hint then shown must
+# be for the board the game is on (its
 # count is the solver's fewest from that board's `dump`), and pressing the
 # hinted keys clears the stage in exactly that many moves, each `hint`
 # saying one move less.
@@ -35,8 +36,18 @@ for _ in 1 2 3 4 5 6; do
     x=$(((x * 1103515245 + 12345) % 2147483648))
     send "press ${keys[$((x / 65536 % 7))]}" "wait 0.7"
 done
-# Asked during a step; then asked one frame before a move.
+# H during a step: the hint shows once the step has ended and the search
+# (on its own thread, in real time) has answered.
 send "keydown W" "frames 3" "press H" "keyup W" "wait 1"
+for ((i = 0; ; i++)); do
+    send "dump"
+    receive board
+    case $board in *'"hint":'*) break ;; esac
+    [ "$i" -lt 500 ] || fail "H during a step showed no hint: $board"
+    send "frames 10"
+done
+# Then the controller's Y and H, each one frame before a move.
+send "button y down" "button y up" "press D" "wait 1"
 send "press H" "press S" "wait 1"
 
 send "dump"
