@@ -11,36 +11,10 @@ SHOT=$2
 MAP=(--play-map "$3")
 WORK=$4
 KEEP=${5:-}
-rm -rf "$WORK"
-mkdir -p "$WORK"
 OPTS=(--lang en --seed 1 --date 20261224100000)
-export SDL_AUDIODRIVER=dummy
-
-fail() {
-    echo "window_hint: $*" >&2
-    exit 1
-}
-
-XVFB_PID=""
-GAME_PID=""
-cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT
-
-command -v Xvfb > /dev/null || fail "Xvfb is missing (make deps installs it)"
-command -v xdotool > /dev/null || fail "xdotool is missing (make deps installs it)"
-exec 5> "$WORK/display"
-Xvfb -displayfd 5 -screen 0 1280x1200x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
+NAME=window_hint
+# shellcheck source=tests/window/xvfb_display.sh
+source "$(dirname "$0")/xvfb_display.sh"
 
 # Stage 4's map is played straight from its file, as a player may open it.
 printf 'wait 1\nshot %s\nhint\nshot %s\n' "$WORK/plain-driver.png" "$WORK/hint-driver.png" > "$WORK/driver.txt"
