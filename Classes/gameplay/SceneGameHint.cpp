@@ -115,21 +115,25 @@ void SceneGame::showHint() {
 
     const HintSession::Shown shown = m_pHint && !m_bPause ? m_pHint->shown() : HintSession::Shown::Nothing;
     const std::string text = messageText(shown);
-    if (text == m_ssHintShown || !m_pLayerBoard) return;
+    const float w = eng::Director::getInstance()->getVisibleSize().width;
+    const float tile = static_cast<float>(g_lTileLen);
+    // The thinking mark sits at the top of Peta's cell, wherever a step took Peta.
+    const eng::Vec2 hero = ::getPosEx2(w, m_posYB);
+    const eng::Vec2 thinkingAt(hero.x + tile / 3, hero.y + tile / 3);
+    if (text == m_ssHintShown || !m_pLayerBoard) {
+        if (m_pHintText && shown == HintSession::Shown::Thinking) m_pHintText->setPosition(thinkingAt);
+        return;
+    }
     m_ssHintShown = text;
     if (m_pHintText) m_pHintText->removeFromParent();
     m_pHintText = nullptr;
     if (text.empty()) return;
 
-    const float w = eng::Director::getInstance()->getVisibleSize().width;
-    const float tile = static_cast<float>(g_lTileLen);
     eng::Label* label = createLabel(kFont, text, eng::TextHAlignment::Center, 0, eng::Vec2(0, 0));
     label->setScale(2.0f * scrScale());
     m_pHintText = eng::Node::create();
     if (shown == HintSession::Shown::Thinking) {
-        // Small, at the top of the hero's cell.
-        const eng::Vec2 hero = ::getPosEx2(w, m_posYB);
-        m_pHintText->setPosition(hero.x + tile / 3, hero.y + tile / 3);
+        m_pHintText->setPosition(thinkingAt);
     } else {
         // Across the board's upper half, over a dark band.
         m_pHintText->setPosition(::getPosEx2(w, 5, 7));
