@@ -17,11 +17,15 @@ HintSession::Shown HintSession::shown() const {
 
 const char* HintSession::word() const {
     switch (shown()) {
-        case Shown::Move: return solver::moveName(move());
-        case Shown::NoWay: return "none";
-        case Shown::GaveUp: return "gave up";
-        case Shown::Nothing:
-        case Shown::Thinking: break;
+    case Shown::Move:
+        return solver::moveName(move());
+    case Shown::NoWay:
+        return "none";
+    case Shown::GaveUp:
+        return "gave up";
+    case Shown::Nothing:
+    case Shown::Thinking:
+        break;
     }
     return nullptr;
 }
@@ -36,12 +40,12 @@ void HintSession::follow(const BoardState& board) {
     if (m_message && !(now == *m_messageOn)) m_message.reset();
     if (!m_plan) return;
     const std::vector<solver::FlatState>& path = m_plan->aryPath;
-    if (now == path[m_lAt]) return;                       // nothing done yet (or a bump back)
+    if (now == path[m_lAt]) return;  // nothing done yet (or a bump back)
     if (m_lAt + 1 < m_plan->aryMove.size() && now == path[m_lAt + 1]) {
-        ++m_lAt;                                           // the hinted move was made
+        ++m_lAt;  // the hinted move was made
         return;
     }
-    m_plan.reset();                                        // another move, or the stage is cleared
+    m_plan.reset();  // another move, or the stage is cleared
 }
 
 void HintSession::takeAnswer(solver::HintPlan plan, const BoardState& board) {

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 
 #include "rules/BoardState.h"
@@ -54,9 +53,9 @@ private:
     solver::HintSearch m_search;
     solver::HintWorker m_worker{m_search};
     bool m_bAsked = false;
-    std::optional<solver::FlatState> m_askedOn;  // the board the running search started from
-    std::optional<solver::HintPlan> m_plan;      // the kept plan, or none
-    size_t m_lAt = 0;                            // its next move
-    std::optional<solver::HintKind> m_message;   // NoWay or GaveUp on show
+    std::optional<solver::FlatState> m_askedOn;    // the board the running search started from
+    std::optional<solver::HintPlan> m_plan;        // the kept plan, or none
+    size_t m_lAt = 0;                              // its next move
+    std::optional<solver::HintKind> m_message;     // NoWay or GaveUp on show
     std::optional<solver::FlatState> m_messageOn;  // the board the message is about
 };

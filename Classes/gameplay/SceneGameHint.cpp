@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kZHintText = 13;  // on the board layer, over the HUD boxes (12)
-constexpr int kZHintFrame = 0;  // on the button layer, behind the buttons
+constexpr int kZHintText = 13;    // on the board layer, over the HUD boxes (12)
+constexpr int kZHintFrame = 0;    // on the button layer, behind the buttons
 constexpr float kFrameWidth = 6;  // points of the frame outside the button
 const eng::Color4B kHintFrame(255, 200, 40, 255);
 
@@ -95,7 +95,8 @@ void SceneGame::showHint() {
     } else if (move) {
         size_t index = 0;
         for (PushButton& arrow : m_listButton) {
-            if (padMoveOfControl(static_cast<PadControl>(index++)) == static_cast<PadMove>(*move)) button = arrow.pSprite;
+            if (padMoveOfControl(static_cast<PadControl>(index++)) == static_cast<PadMove>(*move))
+                button = arrow.pSprite;
         }
     }
     if (button != m_pHintButton) {

@@ -13,10 +13,13 @@ constexpr int32_t kWayWeight = 3;
 
 const char* hintWord(const HintPlan& plan) {
     switch (plan.kind) {
-        case HintKind::Move: return plan.aryMove.empty() ? "gave up" : moveName(plan.aryMove.front());
-        case HintKind::NoWay: return "none";
-        case HintKind::GaveUp:
-        case HintKind::Stopped: return "gave up";
+    case HintKind::Move:
+        return plan.aryMove.empty() ? "gave up" : moveName(plan.aryMove.front());
+    case HintKind::NoWay:
+        return "none";
+    case HintKind::GaveUp:
+    case HintKind::Stopped:
+        return "gave up";
     }
     return "gave up";
 }

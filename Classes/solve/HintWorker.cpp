@@ -2,7 +2,10 @@
 
 namespace solver {
 
-HintWorker::~HintWorker() { cancel(); join(); }
+HintWorker::~HintWorker() {
+    cancel();
+    join();
+}
 
 void HintWorker::join() {
     if (m_thread.joinable()) m_thread.join();

@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
     const size_t lPositions = argc > 1 ? static_cast<size_t>(std::strtoul(argv[1], nullptr, 10)) : 200;
     std::printf("\nHint from %zu random-play boards per stage (up to %zu presses from the start), one thread\n",
                 lPositions, kMaxPlayMoves);
-    std::printf("| No. | Answers (way / proven / no way / gave up) | p50 (ms) | p99 (ms) | worst (ms) | "
-                "search peak (MB) | budget p99 | met |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| No. | Answers (way / proven / no way / gave up) | p50 (ms) | p99 (ms) | worst (ms) | "
+        "search peak (MB) | budget p99 | met |\n|---|---|---|---|---|---|---|---|\n");
     bool bAllMet = true;
     double worstSearchMb = 0;
     for (const StageDef& def : stageDefs()) {

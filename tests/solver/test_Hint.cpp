@@ -131,5 +131,4 @@ TEST_P(StoppedOnStage, ARaisedStopFlagEndsTheSearchWithNothingKnown) {
 // The largest search among the stages the hint proves.
 INSTANTIATE_TEST_SUITE_P(Stage13, StoppedOnStage, ::testing::Values(13));
 
-
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace solver {
 
-BoardState randomReachable(const StageDef& def, const TileLayers& layers, const BoardState& start,
-                           size_t lMaxMoves, std::mt19937& rng) {
+BoardState randomReachable(const StageDef& def, const TileLayers& layers, const BoardState& start, size_t lMaxMoves,
+                           std::mt19937& rng) {
     BoardState state = start;
     const size_t moves = std::uniform_int_distribution<size_t>(0, lMaxMoves)(rng);
     for (size_t i = 0; i < moves; ++i) {
@@ -28,8 +28,8 @@ BoardState randomReachable(const StageDef& def, const TileLayers& layers, const 
     return state;
 }
 
-std::vector<BoardState> randomReachables(const StageDef& def, const TileLayers& layers, size_t lCount,
-                                         size_t lMaxMoves, uint32_t lSeed) {
+std::vector<BoardState> randomReachables(const StageDef& def, const TileLayers& layers, size_t lCount, size_t lMaxMoves,
+                                         uint32_t lSeed) {
     const StageStart s = referenceStart(def, layers);
     const BoardState start = makeStartState(def, s.posHero, s.lDir, s.aryRock);
     std::mt19937 rng(lSeed);

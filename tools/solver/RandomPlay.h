@@ -17,11 +17,11 @@ namespace solver {
 
 // One board after up to lMaxMoves random presses from start (the game's
 // stage set-up draws no board here: start is the stage's reference start).
-BoardState randomReachable(const StageDef& def, const TileLayers& layers, const BoardState& start,
-                           size_t lMaxMoves, std::mt19937& rng);
+BoardState randomReachable(const StageDef& def, const TileLayers& layers, const BoardState& start, size_t lMaxMoves,
+                           std::mt19937& rng);
 
 // lCount such boards of stage def from its reference start, seeded.
-std::vector<BoardState> randomReachables(const StageDef& def, const TileLayers& layers, size_t lCount,
-                                         size_t lMaxMoves, uint32_t lSeed);
+std::vector<BoardState> randomReachables(const StageDef& def, const TileLayers& layers, size_t lCount, size_t lMaxMoves,
+                                         uint32_t lSeed);
 
 }  // namespace solver
