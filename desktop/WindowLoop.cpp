@@ -99,6 +99,7 @@ int runWindow(const Options& options, const GameHostConfig& config) {
     window->getWindowSize(width, height);
     desktop::SdlInputTranslator input(width, height);
     input.setHoverListener([&play](const eng::Vec2* point) { play.input().hover(point); });
+    input.setWheelListener([&play](const eng::Vec2& point, float notches) { play.input().wheel(point, notches); });
     startControllers();
     eng::EventDispatcher& events = *eng::Director::getInstance()->getEventDispatcher();
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/UserDefaults.h"
 #include "host/QuitQuestion.h"
@@ -53,6 +54,7 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<HostPlatform> p
     quitQuestion_ = std::make_unique<QuitQuestion>([this] { quitWithSave(); });
     platform_->setExitAdHandler([this] { quitQuestion_->open(); });
     app_ = std::make_unique<GameApp>(*userDefaults_, *audio_);
+    focus_ = std::make_unique<eng::FocusNavigator>();
     g_framesAdvanced = 0;
     if (config_.gameClockSounds) app_->m_fnSndClock = gameClockMs;
 }
@@ -60,6 +62,7 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<HostPlatform> p
 GameHost::~GameHost() {
     // Scenes reach into the application object while they close, so the
     // engine goes first.
+    focus_.reset();
     quitQuestion_.reset();
     eng::Director::destroyInstance();
     app_.reset();
@@ -75,6 +78,7 @@ void GameHost::advanceFrame() {
     eng::Director::getInstance()->mainLoop(static_cast<float>(kFrameSeconds));
     eng::processScreenCaptures();
     quitQuestion_->followRunningScene();
+    focus_->follow();
     if (frameListener_) frameListener_();
 }
 

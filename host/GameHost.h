@@ -19,6 +19,9 @@
 
 class GameApp;
 class PlatformBridge;
+namespace eng {
+class FocusNavigator;
+}
 class QuitQuestion;
 
 struct GameHostConfig {
@@ -92,6 +95,8 @@ public:
     bool followQuitSignal();
     // The quit question the back key raises where the platform routes it here.
     QuitQuestion& quitQuestion() { return *quitQuestion_; }
+    // The keyboard and controller focus of every screen.
+    eng::FocusNavigator& focus() { return *focus_; }
     // The bridge AppPlatform answers through while the host lives.
     PlatformBridge& platform() { return platform_->bridge(); }
 
@@ -102,5 +107,6 @@ private:
     std::unique_ptr<HostPlatform> platform_;
     std::unique_ptr<QuitQuestion> quitQuestion_;
     std::unique_ptr<GameApp> app_;
+    std::unique_ptr<eng::FocusNavigator> focus_;
     std::function<void()> frameListener_;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/SwallowingTouch.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/FocusRoles.h"
 #include "widgets/NineSprite.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/UiKit.h"
@@ -41,11 +42,14 @@ eng::Layer* buildDialog(const std::function<void()>& onQuit, const std::function
     dialog->addChild(question, kZText);
 
     const eng::Size button(220 * scale, 80 * scale);
-    createButton(scrText("終わる", "QUIT"), eng::Vec2(centre.x - 130 * scale, centre.y - 50 * scale), button, dialog,
-                 [onQuit](eng::Ref*) { onQuit(); }, kZText);
+    // Enter has always answered QUIT, so the focus starts there.
+    eng::addFocusRole(createButton(scrText("終わる", "QUIT"), eng::Vec2(centre.x - 130 * scale, centre.y - 50 * scale),
+                                   button, dialog, [onQuit](eng::Ref*) { onQuit(); }, kZText),
+                      eng::kFocusFirst);
     createButton(scrText("キャンセル", "CANCEL"), eng::Vec2(centre.x + 130 * scale, centre.y - 50 * scale), button,
                  dialog, [onCancel](eng::Ref*) { onCancel(); }, kZText);
 
+    eng::addFocusRole(dialog, eng::kFocusScope);
     eng::addSwallowingTouchListener(
         dialog, [](const eng::Vec2&) { return true; }, [](const eng::Vec2&) {}, [](const eng::Vec2&, bool) {});
     return dialog;

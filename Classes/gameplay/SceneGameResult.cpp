@@ -20,6 +20,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/TmxTiledMap.h"
+#include "engine/ui/FocusRoles.h"
 #include "gameplay/StageCatalogue.h"
 #include "platform/AppPlatform.h"
 #include "store/Conversions.h"
@@ -161,6 +162,9 @@ void SceneGame::addResultButton(const char* text, int columns, int column, float
     eng::MenuItem* item =
         createButton(text, eng::Vec2(x, -0.1f * visible.height), kButtonSize, this, callback, kZResultButton);
     if (!item) return;
+    // The buttons come in one by one, the likeliest choice last (NEXT, RETRY,
+    // OK): each takes the focus as it comes, so the last one keeps it.
+    eng::addFocusRole(item, eng::kFocusFirst);
     item->runAction(eng::Sequence::create(
         eng::DelayTime::create(delay),
         eng::JumpTo::create(kButtonJumpTime, eng::Vec2(x, kButtonY), 0.1f * visible.height, 1)));

@@ -14,6 +14,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/FocusRoles.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TmxTiledMap.h"
@@ -179,6 +180,9 @@ void SceneGame::initButton() {
     pauseMenu->setPosition(0, 0);
     m_pLayerBtn->addChild(pauseMenu, kZButton);
     m_pad.setItems(catchItem, pauseItem);
+    // The keys play the stage through the pad, so these take no focus frame.
+    eng::addFocusRole(catchItem, eng::kFocusSkip);
+    eng::addFocusRole(pauseItem, eng::kFocusSkip);
 
     m_listButton.clear();
     for (const ArrowDef& def : kArrows) {

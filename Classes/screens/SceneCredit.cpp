@@ -3,6 +3,8 @@
 #include <list>
 #include <string>
 
+#include "engine/ui/FocusRoles.h"
+
 #include "screens/Credits.h"
 #include "screens/SceneEtc.h"
 #include "widgets/AssetNames.h"
@@ -57,8 +59,10 @@ bool SceneCredit::init() {
     if (content) content->m_fViewH = viewH;
     fillListView(view, content, viewH);
 
-    createButton("←", eng::Vec2(win.width * 0.1f, win.height * 3.0f / 4.0f), eng::Size(128, 80), this,
-                 [this](eng::Ref* sender) { menuCallbackBack(sender); }, kZBack);
+    eng::MenuItem* back = createButton("←", eng::Vec2(win.width * 0.1f, win.height * 3.0f / 4.0f), eng::Size(128, 80),
+                                       this, [this](eng::Ref* sender) { menuCallbackBack(sender); }, kZBack);
+    eng::addFocusRole(back, eng::kFocusBack);
+    eng::addFocusRole(back, eng::kFocusFirst);
 
     if (NineSprite* frame = NineSprite::createWithSpriteFrameName("etc/menu_base_0.png", 50, 50)) {
         frame->setContentSize(eng::Size(win.width, static_cast<float>(panelHeight(win))));

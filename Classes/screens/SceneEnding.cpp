@@ -6,6 +6,7 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/ui/FocusRoles.h"
 #include "platform/AppPlatform.h"
 #include "screens/Credits.h"
 #include "store/GameApp.h"
@@ -118,6 +119,7 @@ void SceneEnding::showButtons() {
         eng::MenuItem* item = createButton(scrText(button.ja, button.en), eng::Vec2(x, -0.1f * win.height),
                                            eng::Size(200, 150), this,
                                            [this, handler](eng::Ref* sender) { (this->*handler)(sender); }, kZButton);
+        if (i == 0) eng::addFocusRole(item, eng::kFocusFirst);  // HOME, the way on
         item->runAction(eng::Sequence::create(
             eng::DelayTime::create(kButtonDelayStep * static_cast<float>(i + 1)),
             eng::JumpTo::create(kButtonJumpTime, eng::Vec2(x, kButtonRestY), win.height * 0.1f, 1)));

@@ -11,6 +11,7 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/FocusRoles.h"
 #include "gameplay/SceneGameText.h"
 #include "platform/AppPlatform.h"
 #include "screens/StageListParts.h"
@@ -245,14 +246,18 @@ void LayerHome::initLayer() {
     initAppName(row);
     initChara(row);
 
-    createButton(scrText("ノーマルステージ", "NORMAL STAGE"), eng::Vec2(getGlidPos2(w, 1, 0), rowY(row)),
-                 buttonSize, this, [this](eng::Ref* sender) { menuCallbackStgNormal(sender); }, kZButton);
+    eng::MenuItem* normal =
+        createButton(scrText("ノーマルステージ", "NORMAL STAGE"), eng::Vec2(getGlidPos2(w, 1, 0), rowY(row)),
+                     buttonSize, this, [this](eng::Ref* sender) { menuCallbackStgNormal(sender); }, kZButton);
     ++row;
 
     const eng::Vec2 cardButtonPos(w / 2.0f, rowY(row));
-    createButton(scrText("zazorazazeｽﾃｰｼﾞ", "DORUDOVODIZ STAGE"), cardButtonPos, buttonSize, this,
-                 [this](eng::Ref* sender) { menuCallbackStgJS(sender); }, kZButton);
+    eng::MenuItem* cards = createButton(scrText("zazorazazeｽﾃｰｼﾞ", "DORUDOVODIZ STAGE"), cardButtonPos, buttonSize,
+                                        this, [this](eng::Ref* sender) { menuCallbackStgJS(sender); }, kZButton);
     ++row;
+    // The focus opens on the stages still to play: the card stages once
+    // every normal stage is cleared.
+    eng::addFocusRole(allNormalStagesCleared() ? cards : normal, eng::kFocusFirst);
     if (!allNormalStagesCleared()) {
         eng::Sprite* lock = eng::Sprite::createWithSpriteFrameName(kLockFrame);
         lock->setScale(4.0f * scrScale());

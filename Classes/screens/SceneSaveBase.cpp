@@ -1,7 +1,11 @@
 #include "screens/SceneSaveBase.h"
 
+#include <algorithm>
+
 #include "engine/scene/Label.h"
+#include "engine/ui/FocusRoles.h"
 #include "screens/SceneSaveCell.h"
+#include "store/GameApp.h"
 #include "widgets/NineSprite.h"
 #include "widgets/ScreenParts.h"
 #include "widgets/ScrollBar.h"
@@ -27,7 +31,8 @@ void SceneSaveBase::initFrame(const char* heading, bool bounce, const std::funct
     title->setPosition(eng::Vec2(w * 0.5f, h * 0.85f));
     addChild(title, kZHeading);
 
-    createButton("←", eng::Vec2(w * 0.1f, h * 3.0f / 4.0f), eng::Size(128, 80), this, fnBack, kZButton);
+    eng::addFocusRole(createButton("←", eng::Vec2(w * 0.1f, h * 3.0f / 4.0f), eng::Size(128, 80), this, fnBack, kZButton),
+                      eng::kFocusBack);
 
     if (NineSprite* frame = NineSprite::createWithSpriteFrameName("etc/menu_frame.png", 50, 50)) {
         frame->setContentSize(eng::Size(w, h * 3.0f / 4.0f - 40.0f));
@@ -65,6 +70,14 @@ eng::TableViewCell* SceneSaveBase::rowCell(eng::TableView* table, long slotIndex
     row->setContentSize(eng::Size(m_fCellW, m_fCellH));
     row->setTag(kTagRow);
     cell->addChild(row);
+    // The list opens on the slot played last; the row of the delete
+    // question only shows which slot goes.
+    cell->setFocusRoles(0);
+    if (onDeleteScreen) {
+        eng::addFocusRole(cell, eng::kFocusSkip);
+    } else if (g_pApp && slotIndex == std::max<long>(0, g_pApp->m_savIdx)) {
+        eng::addFocusRole(cell, eng::kFocusFirst);
+    }
     return cell;
 }
 

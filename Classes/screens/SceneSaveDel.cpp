@@ -1,6 +1,7 @@
 #include "screens/SceneSaveDel.h"
 
 #include "engine/scene/Label.h"
+#include "engine/ui/FocusRoles.h"
 #include "screens/SceneSaveList.h"
 #include "store/GameApp.h"
 #include "store/SaveSlots.h"
@@ -25,8 +26,10 @@ bool SceneSaveDel::init() {
 
     const eng::Size answer(w / 4.0f, w / 7.2f);
     const float y = getGlidPos2(w, 7, 2);
-    createButton(scrText("いいえ", "CANCEL"), eng::Vec2(getGlidPos2(w, 4, 1), y), answer, this,
-                 [this](eng::Ref* sender) { menuCallbackBack(sender); }, kZButton);
+    // The safe answer first.
+    eng::addFocusRole(createButton(scrText("いいえ", "CANCEL"), eng::Vec2(getGlidPos2(w, 4, 1), y), answer, this,
+                                   [this](eng::Ref* sender) { menuCallbackBack(sender); }, kZButton),
+                      eng::kFocusFirst);
     createButton(scrText("はい", "OK"), eng::Vec2(getGlidPos2(w, 4, 2), y), answer, this,
                  [this](eng::Ref* sender) { menuCallbackDelete(sender); }, kZButton);
     return true;

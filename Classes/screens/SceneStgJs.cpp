@@ -11,6 +11,7 @@
 #include "store/JsProgress.h"
 #include "store/SaveSlots.h"
 #include "widgets/AssetNames.h"
+#include "engine/ui/FocusRoles.h"
 #include "widgets/LayoutGrid.h"
 #include "widgets/Navigation.h"
 #include "widgets/ScreenParts.h"
@@ -109,15 +110,22 @@ void SceneStgJs::initTabs() {
         const char* frame;
         void (SceneStgJs::*handler)(eng::Ref*);
     };
-    static const Tab kTabs[] = {
-        {"etc/mark_b_rs.png", &SceneStgJs::menuCallbackStgB},
-        {"etc/mark_r_rs.png", &SceneStgJs::menuCallbackStgR},
-        {"etc/mark_y_rs.png", &SceneStgJs::menuCallbackStgY},
-        {"etc/mark_d_rs.png", &SceneStgJs::menuCallbackStgD},
+    struct TabOf {
+        const char* type;
+        Tab tab;
     };
+    static const TabOf kTabs[] = {
+        {"B", {"etc/mark_b_rs.png", &SceneStgJs::menuCallbackStgB}},
+        {"R", {"etc/mark_r_rs.png", &SceneStgJs::menuCallbackStgR}},
+        {"Y", {"etc/mark_y_rs.png", &SceneStgJs::menuCallbackStgY}},
+        {"D", {"etc/mark_d_rs.png", &SceneStgJs::menuCallbackStgD}},
+    };
+    DataMgr* sav = slotStore();
+    const std::string current = sav ? jsCurrentType(*sav) : std::string();
     const eng::Size win = scrSize();
     int k = 1;
-    for (const Tab& tab : kTabs) {
+    for (const TabOf& entry : kTabs) {
+        const Tab& tab = entry.tab;
         auto handler = tab.handler;
         eng::MenuItem* item =
             createButton("", eng::Vec2(getGlidPos2(win.width, 5, k), 3.0f * win.height / 4.0f), kTopButtonSize, this,
@@ -126,6 +134,9 @@ void SceneStgJs::initTabs() {
         mark->setPosition(eng::Vec2(kTopButtonSize.width / 2.0f, kTopButtonSize.height / 2.0f));
         setNearest(mark);
         item->addChild(mark, kZButton);
+        // Page Up and Page Down (the shoulder buttons) go from tab to tab.
+        eng::addFocusRole(item, eng::kFocusTab);
+        if (current == entry.type) eng::addFocusRole(item, eng::kFocusCurrentTab);
         ++k;
     }
 }
@@ -183,6 +194,7 @@ void LayerStgJs::initLayer() {
 
     const float w = win.width - 12.0f;
     const eng::Size cell(getGlidSize(w, 6), getGlidSize(w, 7));
+    eng::MenuItem* firstFocus = nullptr;
     int s = 0;
     for (int i = 0; i < n; ++i) {
         // Each row of six slots uses slots 1 to 4.
@@ -206,6 +218,11 @@ void LayerStgJs::initLayer() {
         addChild(icon, kZDecoration);
 
         if (sav && jsClearCount(*sav, js) == 0) {
+            // The focus opens on the first card stage not cleared yet.
+            if (!firstFocus) {
+                firstFocus = button;
+                eng::addFocusRole(button, eng::kFocusFirst);
+            }
             eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName(kNewFrame);
             badge->setScale(4.0f * scale);
             badge->setColor(kYellow);

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/FocusRoles.h"
 #include "gameplay/StageCatalogue.h"
 #include "screens/StageListParts.h"
 #include "store/Conversions.h"
@@ -124,6 +125,8 @@ void LayerStgNormal::initLayer() {
     // Rows of six slots use slots 1 to 4 only: 1-4, 5-8, 9-12, 13-14.
     int slot = 0;
     int32_t prevCount = 1;  // stage 1 is always open
+    // The focus opens on the first stage not cleared yet, else on the last.
+    eng::MenuItem* firstFocus = nullptr;
     for (int n = 1; n <= kStageCount; ++n) {
         if (slot % kSlotsPerRow == 0) {
             slot += 1;
@@ -136,8 +139,9 @@ void LayerStgNormal::initLayer() {
         const StgNormalState state = stgNormalState(prevCount, count);
 
         if (state == StgNormalState::Locked) {
-            createButton("", centre, eng::Size(cellW, cellH), this,
-                         [this](eng::Ref* sender) { menuCallbackStgLock(sender); }, kZStage);
+            eng::MenuItem* locked = createButton("", centre, eng::Size(cellW, cellH), this,
+                                                 [this](eng::Ref* sender) { menuCallbackStgLock(sender); }, kZStage);
+            locked->setTag(n);  // names the locked stage to the focus; its press reads no tag
             addMark(this, "etc/lock.png", centre);
         } else {
             char number[16];
@@ -145,6 +149,8 @@ void LayerStgNormal::initLayer() {
             eng::MenuItem* item = createButton(number, centre, eng::Size(cellW, cellH), this,
                                                [this](eng::Ref* sender) { menuCallbackStg(sender); }, kZStage);
             item->setTag(n);
+            if (state == StgNormalState::New && !firstFocus) firstFocus = item;
+            if (n == kStageCount && !firstFocus) firstFocus = item;
             if (state == StgNormalState::New) {
                 eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("etc/new.png");
                 badge->setScale(4.0f * scrScale());
@@ -157,6 +163,7 @@ void LayerStgNormal::initLayer() {
         slot += 1;
         prevCount = count;
     }
+    eng::addFocusRole(firstFocus, eng::kFocusFirst);
 }
 
 void LayerStgNormal::menuCallbackStg(eng::Ref* sender) {

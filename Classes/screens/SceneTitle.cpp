@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/TmxTiledMap.h"
+#include "engine/ui/FocusRoles.h"
 #include "platform/AppPlatform.h"
 #include "screens/SceneSaveList.h"
 #include "screens/SceneSetting.h"
@@ -72,7 +73,9 @@ void SceneTitle::initButton() {
 
     using Event = eng::ControlButton::EventType;
     if (scrIsJapanese()) {
-        addTextButton(m_pLayerBtn, "ペタくんの", 3.0f, eng::Vec2(w * 0.4f, h * 0.88f));
+        // A line of the title's name, which does nothing: no stop for the focus.
+        eng::addFocusRole(addTextButton(m_pLayerBtn, "ペタくんの", 3.0f, eng::Vec2(w * 0.4f, h * 0.88f)),
+                          eng::kFocusSkip);
     }
     addTextButton(m_pLayerBtn, scrText("岩盤リレー", "Peta's\r\nRelay"), 7.0f, eng::Vec2(w * 0.5f, h * 0.8f))
         ->addTargetWithActionForControlEvents(
@@ -85,8 +88,9 @@ void SceneTitle::initButton() {
             [this](eng::Ref* sender, Event event) { menuCallbackShare(sender, event); }, Event::TouchUpInside);
 
     const eng::Size rowSize(w * 0.75f, h * 0.1f);
-    createButton(scrText("スタート", "START"), eng::Vec2(w * 0.5f, h * (0.6f - 0.1f * 0)), rowSize, m_pLayerBtn,
-                 [this](eng::Ref* sender) { menuCallbackStart(sender); }, kZMenu);
+    eng::addFocusRole(createButton(scrText("スタート", "START"), eng::Vec2(w * 0.5f, h * (0.6f - 0.1f * 0)), rowSize,
+                                   m_pLayerBtn, [this](eng::Ref* sender) { menuCallbackStart(sender); }, kZMenu),
+                      eng::kFocusFirst);
     createButton(scrText("設定", "SETTING"), eng::Vec2(w * 0.5f, h * (0.6f - 0.1f * 1)), rowSize, m_pLayerBtn,
                  [this](eng::Ref* sender) { menuCallbackSetting(sender); }, kZMenu);
 }

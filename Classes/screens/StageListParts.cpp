@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/FocusRoles.h"
 #include "gameplay/SceneGameText.h"
 #include "store/GameApp.h"
 #include "store/SaveSlots.h"
@@ -117,7 +118,9 @@ void addStageListTapGuards(eng::Node* parent, const eng::MenuItem::Callback& cal
 
 void addStageListBackButton(eng::Node* parent, const eng::MenuItem::Callback& callback, int z) {
     const eng::Size win = scrSize();
-    createButton("←", eng::Vec2(0.1f * win.width, 3.0f * win.height / 4.0f), kBackButtonSize, parent, callback, z);
+    eng::addFocusRole(
+        createButton("←", eng::Vec2(0.1f * win.width, 3.0f * win.height / 4.0f), kBackButtonSize, parent, callback, z),
+        eng::kFocusBack);
 }
 
 // ---- The coin balance panel -----------------------------------------------------

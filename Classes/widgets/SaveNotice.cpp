@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefaults.h"
+#include "engine/ui/FocusRoles.h"
 #include "store/GameApp.h"
 #include "widgets/NineSprite.h"
 #include "widgets/ScreenParts.h"
@@ -97,7 +98,8 @@ bool SaveNotice::initWithText(const std::string& text) {
     addChild(label, 2);
 
     // Every touch belongs to the notice while it shows; lifting the finger
-    // takes it away.
+    // takes it away. Enter or A presses it as a whole, as a tap does.
+    eng::addFocusRole(this, eng::kFocusScope);
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };

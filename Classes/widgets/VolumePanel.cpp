@@ -2,6 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/FocusRoles.h"
 #include "platform/AppPlatform.h"
 #include "store/GameApp.h"
 #include "widgets/ScreenParts.h"
@@ -57,8 +58,13 @@ VolumeLabels volumeAddLabels(eng::Node* screen, const char* title) {
     addCentredLabel(screen, title, eng::Vec2(w / 2, h * 0.85f), 5.0f);
     addCentredLabel(screen, "BGM", eng::Vec2(w / 2, h * 0.65f), 4.0f);
     labels.pLblBgm = addCentredLabel(screen, kEmptyBar, eng::Vec2(w / 2, h * 0.6f), 4.0f);
+    // Each bar is a stop of the focus, stepped by Left and Right through its
+    // arrows; the screen opens on the music bar.
+    eng::addFocusRole(labels.pLblBgm, eng::kFocusSlider);
+    eng::addFocusRole(labels.pLblBgm, eng::kFocusFirst);
     addCentredLabel(screen, scrText("サウンド", "SOUND"), eng::Vec2(w / 2, h * 0.5f), 4.0f);
     labels.pLblSnd = addCentredLabel(screen, kEmptyBar, eng::Vec2(w / 2, h * 0.45f), 4.0f);
+    eng::addFocusRole(labels.pLblSnd, eng::kFocusSlider);
     return labels;
 }
 
@@ -69,16 +75,24 @@ eng::Layer* volumeAddButtons(eng::Node* screen, const VolumeActions& actions) {
     const eng::Size arrow(128, 80);
     eng::Layer* layer = eng::Layer::create();
     screen->addChild(layer, kZButtonLayer);
-    createButton("←", eng::Vec2(w * 0.1f, h * 0.75f), arrow, layer, actions.fnBack, kVolumeButtonZ);
-    createButton("←", eng::Vec2(w * 0.2f, h * 0.6f), arrow, layer, actions.fnBgmDn, kVolumeButtonZ);
-    createButton("→", eng::Vec2(w * 0.8f, h * 0.6f), arrow, layer, actions.fnBgmUp, kVolumeButtonZ);
-    createButton("←", eng::Vec2(w * 0.2f, h * 0.45f), arrow, layer, actions.fnSoundDn, kVolumeButtonZ);
-    createButton("→", eng::Vec2(w * 0.8f, h * 0.45f), arrow, layer, actions.fnSoundUp, kVolumeButtonZ);
+    eng::addFocusRole(createButton("←", eng::Vec2(w * 0.1f, h * 0.75f), arrow, layer, actions.fnBack, kVolumeButtonZ),
+                      eng::kFocusBack);
+    // The level arrows are pressed from their bar, so the focus skips them.
+    const auto addArrow = [&](const char* text, float x, float y, const std::function<void(eng::Ref*)>& fn) {
+        eng::addFocusRole(createButton(text, eng::Vec2(w * x, h * y), arrow, layer, fn, kVolumeButtonZ),
+                          eng::kFocusSkip);
+    };
+    addArrow("←", 0.2f, 0.6f, actions.fnBgmDn);
+    addArrow("→", 0.8f, 0.6f, actions.fnBgmUp);
+    addArrow("←", 0.2f, 0.45f, actions.fnSoundDn);
+    addArrow("→", 0.8f, 0.45f, actions.fnSoundUp);
     return layer;
 }
 
 bool VolumeScreen::init() {
     if (!eng::Layer::init()) return false;
+    // Over the title or the stage: while it shows, only its buttons take focus.
+    eng::addFocusRole(this, eng::kFocusScope);
     volumeAddShade(this);
     initLabel();
     initButton();

@@ -224,6 +224,10 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
         if (!expect(2) || !number(1, x) || !number(2, y)) return false;
         const eng::Vec2 point(static_cast<float>(x), static_cast<float>(y));
         play().input().hover(&point);
+    } else if (cmd == "wheel") {
+        double dy = 0;
+        if (!expect(1) || !number(1, dy)) return false;
+        play().input().wheel(static_cast<float>(dy));
     } else if (cmd == "close") {
         if (!expect(0)) return false;
         host_.quitWithSave();

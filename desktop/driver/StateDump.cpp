@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "gameplay/HintSession.h"
+#include "engine/ui/FocusNavigator.h"
 #include "gameplay/SceneGame.h"
 #include "host/GameHost.h"
 #include "host/QuitQuestion.h"
@@ -136,6 +137,17 @@ std::string dumpStateJson(GameHost& host) {
     json.key("dialog");
     if (host.quitQuestion().isOpen()) {
         json.value("quit");
+    } else {
+        json.null();
+    }
+    json.key("focus");
+    eng::FocusNavigator& focus = host.focus();
+    if (focus.getShownFocus()) {
+        const eng::Rect r = focus.getFocusRect();
+        json.beginObject().key("name").value(focus.getFocusName()).key("rect").beginArray();
+        json.value(static_cast<double>(r.getMinX())).value(static_cast<double>(r.getMinY()));
+        json.value(static_cast<double>(r.size.width)).value(static_cast<double>(r.size.height)).endArray();
+        json.endObject();
     } else {
         json.null();
     }

@@ -4,10 +4,11 @@
 #include "desktop/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/FocusNavigator.h"
 #include "host/GameHost.h"
 
 DesktopPlay::DesktopPlay(GameHost& host, desktop::SdlWindow* window, bool bIntegerScale)
-    : m_pWindow(window), m_input(host), m_prefs(host.userDefaults()),
+    : m_host(host), m_pWindow(window), m_input(host), m_prefs(host.userDefaults()),
       m_bIntegerScale(bIntegerScale || m_prefs.isIntegerScale()) {
     if (m_pWindow) m_pWindow->getRenderer().setIntegerScale(m_bIntegerScale);
 }
@@ -55,6 +56,8 @@ void DesktopPlay::followPicture(desktop::SdlInputTranslator& translator) {
     m_pWindow->getWindowSize(windowWidth, windowHeight);
     const bool bChanged = renderer.followOutputSize();
     translator.followOutput(renderer.getMapping(), windowWidth, windowHeight);
+    // The focus frame lays its edges on the picture's own pixels.
+    m_host.focus().setPixelsPerPoint(renderer.getMapping().getScale());
     if (!bChanged) return;
     const desktop::ShowAllMapping& mapping = renderer.getMapping();
     eng::Director::getInstance()->setFrameSize(

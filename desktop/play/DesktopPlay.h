@@ -43,6 +43,7 @@ public:
     bool takeRedraw();
 
 private:
+    GameHost& m_host;
     desktop::SdlWindow* m_pWindow;
     PlayInput m_input;
     DisplayPrefs m_prefs;

@@ -15,12 +15,21 @@ KeyMeaning padKey(PadControl control) {
     return meaning;
 }
 
+using FocusAction = eng::FocusNavigator::Action;
+
+KeyMeaning withFocus(KeyMeaning meaning, FocusAction action) {
+    meaning.focus = action;
+    return meaning;
+}
+
 KeyMeaning arrowKey(SDL_Scancode scancode, bool bShift) {
     switch (scancode) {
-        case SDL_SCANCODE_UP: return padKey(PadControl::Front);
-        case SDL_SCANCODE_DOWN: return padKey(PadControl::Back);
-        case SDL_SCANCODE_LEFT: return padKey(bShift ? PadControl::LBack : PadControl::LFront);
-        case SDL_SCANCODE_RIGHT: return padKey(bShift ? PadControl::RBack : PadControl::RFront);
+        case SDL_SCANCODE_UP: return withFocus(padKey(PadControl::Front), FocusAction::Up);
+        case SDL_SCANCODE_DOWN: return withFocus(padKey(PadControl::Back), FocusAction::Down);
+        case SDL_SCANCODE_LEFT:
+            return withFocus(padKey(bShift ? PadControl::LBack : PadControl::LFront), FocusAction::Left);
+        case SDL_SCANCODE_RIGHT:
+            return withFocus(padKey(bShift ? PadControl::RBack : PadControl::RFront), FocusAction::Right);
         default: return KeyMeaning();
     }
 }
@@ -41,15 +50,23 @@ KeyMeaning keyMeaning(SDL_Scancode scancode, bool bShift) {
         case SDL_SCANCODE_LEFT:
         case SDL_SCANCODE_RIGHT:
             return arrowKey(scancode, bShift);
-        case SDL_SCANCODE_SPACE: return padKey(PadControl::Catch);
+        case SDL_SCANCODE_SPACE: return withFocus(padKey(PadControl::Catch), FocusAction::Press);
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             meaning.pad = PadControl::Catch;
             meaning.bConfirm = true;
+            meaning.focus = FocusAction::Press;
             return meaning;
         case SDL_SCANCODE_P: return padKey(PadControl::Pause);
         case SDL_SCANCODE_TAB:
             meaning.bPreview = true;
+            meaning.focus = bShift ? FocusAction::Previous : FocusAction::Next;
+            return meaning;
+        case SDL_SCANCODE_PAGEUP:
+            meaning.focus = FocusAction::PageUp;
+            return meaning;
+        case SDL_SCANCODE_PAGEDOWN:
+            meaning.focus = FocusAction::PageDown;
             return meaning;
         case SDL_SCANCODE_H:
             meaning.bHint = true;
@@ -64,6 +81,7 @@ KeyMeaning keyMeaning(SDL_Scancode scancode, bool bShift) {
     keysym.scancode = scancode;
     meaning.engineKey = desktop::engineKeyFor(keysym);
     meaning.bCancel = meaning.engineKey == eng::KeyCode::Back;
+    if (meaning.bCancel) meaning.focus = FocusAction::Back;
     return meaning;
 }
 
@@ -74,16 +92,19 @@ KeyMeaning controllerButtonMeaning(SDL_GameControllerButton button) {
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return arrowKey(SDL_SCANCODE_DOWN, false);
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return arrowKey(SDL_SCANCODE_LEFT, false);
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return arrowKey(SDL_SCANCODE_RIGHT, false);
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return padKey(PadControl::LBack);
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return padKey(PadControl::RBack);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return withFocus(padKey(PadControl::LBack), FocusAction::PageUp);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return withFocus(padKey(PadControl::RBack), FocusAction::PageDown);
         case SDL_CONTROLLER_BUTTON_A:
             meaning.pad = PadControl::Catch;
             meaning.bConfirm = true;
+            meaning.focus = FocusAction::Press;
             return meaning;
         case SDL_CONTROLLER_BUTTON_START: return padKey(PadControl::Pause);
         case SDL_CONTROLLER_BUTTON_B:
             meaning.engineKey = eng::KeyCode::Back;
             meaning.bCancel = true;
+            meaning.focus = FocusAction::Back;
             return meaning;
         case SDL_CONTROLLER_BUTTON_Y:
             meaning.bHint = true;

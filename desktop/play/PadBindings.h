@@ -10,9 +10,12 @@
 //   H                   a hint: the next move of a way from here
 //   Escape, Backspace   the back key outside the pad (Escape only off stage)
 //   F1, Menu            the menu key
+// Off the pad (every other screen, a paused or finished stage) the arrows
+// move the focus, Tab and Shift+Tab go through the buttons, Enter and Space
+// press the focused one, Page Up and Page Down switch tabs or page a list.
 // A controller's d-pad and left stick act as the arrow keys, its shoulder
-// buttons as LBack and RBack, A catches, Start pauses, B is the back key,
-// Y asks for a hint.
+// buttons as LBack and RBack (Page Up and Page Down off the pad), A catches
+// (presses), Start pauses, B is the back key, Y asks for a hint.
 // Holder ids tell apart every key and every controller input that can hold
 // a pad control.
 #pragma once
@@ -24,6 +27,7 @@
 #include <string>
 
 #include "engine/input/Touch.h"
+#include "engine/ui/FocusNavigator.h"
 #include "gameplay/PadInput.h"
 
 struct KeyMeaning {
@@ -33,8 +37,11 @@ struct KeyMeaning {
     eng::KeyCode engineKey = eng::KeyCode::None;  // released off the pad: the hardware key
     bool bConfirm = false;                     // answers the quit question with QUIT
     bool bCancel = false;                      // answers it with CANCEL
+    std::optional<eng::FocusNavigator::Action> focus;  // off the pad: what it does to the focus
 
-    bool isNothing() const { return !pad && !bPreview && !bHint && engineKey == eng::KeyCode::None && !bConfirm && !bCancel; }
+    bool isNothing() const {
+        return !pad && !bPreview && !bHint && engineKey == eng::KeyCode::None && !bConfirm && !bCancel && !focus;
+    }
 };
 
 KeyMeaning keyMeaning(SDL_Scancode scancode, bool bShift);

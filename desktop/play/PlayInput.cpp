@@ -2,8 +2,12 @@
 
 #include "desktop/sdl/SdlInput.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/WheelScroll.h"
+#include "gameplay/SceneGame.h"
 #include "host/GameHost.h"
 #include "host/QuitQuestion.h"
+#include "store/GameApp.h"
 
 namespace {
 
@@ -37,16 +41,37 @@ WindowRequest PlayInput::handleKey(const SDL_KeyboardEvent& key) {
 }
 
 PlayInput::Target PlayInput::targetFor(const KeyMeaning& meaning) const {
-    if (m_host.quitQuestion().isOpen()) return Target::Dialog;
-    if ((meaning.pad || meaning.bPreview || meaning.bHint) && activePad()) return Target::Pad;
+    using FocusAction = eng::FocusNavigator::Action;
+    if (m_host.quitQuestion().isOpen()) {
+        return meaning.focus && *meaning.focus != FocusAction::Back ? Target::Focus : Target::Dialog;
+    }
+    if ((meaning.pad || meaning.bPreview || meaning.bHint) && padTakes(meaning)) return Target::Pad;
+    if (meaning.focus) return Target::Focus;
     return Target::Engine;
+}
+
+bool PlayInput::padTakes(const KeyMeaning& meaning) const {
+    if (!activePad()) return false;
+    // A stage being played takes every pad key; a paused or finished one
+    // only the pause key, and the focus has the rest.
+    const SceneGame* game = g_pApp ? g_pApp->m_pSceneGame : nullptr;
+    const bool bPlaying = game && game->m_lStatus == kStatusPlaying && !game->m_bPause;
+    return bPlaying || (meaning.pad && *meaning.pad == PadControl::Pause);
 }
 
 void PlayInput::holderDown(int32_t holder, const KeyMeaning& meaning) {
     if (m_mapDown.count(holder) || meaning.isNothing()) return;
-    const Target target = targetFor(meaning);
+    Target target = targetFor(meaning);
+    if (target == Target::Focus) {
+        // The back key presses the screen's back button; without one it
+        // stays the hardware key.
+        if (!m_host.focus().begin(*meaning.focus) && *meaning.focus == eng::FocusNavigator::Action::Back) {
+            target = Target::Engine;
+        }
+    }
     m_mapDown[holder] = Down{target, meaning};
     if (target != Target::Pad) return;  // the others act on the release
+    m_host.focus().reveal();  // a player on keys: the next screen shows its frame
     PadInput* pad = activePad();
     if (meaning.bPreview) {
         pad->setPreviewKey(true);
@@ -70,6 +95,9 @@ void PlayInput::holderUp(int32_t holder) {
             if (down.meaning.bConfirm) m_host.quitQuestion().confirm();
             if (down.meaning.bCancel) m_host.quitQuestion().cancel();
             break;
+        case Target::Focus:
+            m_host.focus().end();
+            break;
         case Target::Engine:
             if (down.meaning.engineKey != eng::KeyCode::None) m_host.keyRelease(down.meaning.engineKey);
             break;
@@ -91,13 +119,22 @@ void PlayInput::releaseOnPad(int32_t holder, const KeyMeaning& meaning) {
     }
 }
 
+void PlayInput::cancelFocusPress() { m_host.focus().cancel(); }
+
 void PlayInput::releaseAll() {
     releaseHolders([](int32_t) { return true; });
     if (PadInput* pad = currentPadInput()) pad->hover(nullptr);
 }
 
 void PlayInput::hover(const eng::Vec2* p) {
+    if (p) m_pointer = *p;
+    m_host.focus().hover(p);
     PadInput* pad = activePad();
     if (!pad) return;
     pad->hover(m_host.quitQuestion().isOpen() ? nullptr : p);
+}
+
+void PlayInput::wheel(const eng::Vec2& p, float notches) {
+    m_pointer = p;
+    eng::scrollWheelAt(p, notches);
 }

@@ -2,9 +2,12 @@
 // the game. Every key or controller input goes down and up as one holder
 // with a meaning (PadBindings.h), and where it goes is decided when it goes
 // down; its release follows it there:
-//   - the quit question, while it is open (it acts on the release: Enter
-//     quits, Escape or Backspace cancels; nothing else gets through);
-//   - the stage's pad, while a stage runs (moves, catch, pause, preview, hint);
+//   - the quit question, while it is open (Escape or Backspace cancels on
+//     the release; the arrows and Enter work its focus, which starts on QUIT);
+//   - the stage's pad, while a stage is played (moves, catch, pause,
+//     preview, hint); a paused stage keeps only its pause key;
+//   - the focus (FocusNavigator.h): arrows, Tab, Enter, the page keys, and
+//     the back key where the screen has a back button, which it presses;
 //   - otherwise the game's hardware keys, on release (back and menu).
 // F11 and Alt+Enter (full screen) and F10 (whole-number scale) are asked of
 // the window owner. Key repeats from the system are ignored: holding is the
@@ -41,6 +44,10 @@ public:
     // The mouse rests on design point p with no button pressed; nullptr when
     // it left the picture or a button went down.
     void hover(const eng::Vec2* p);
+    // The mouse wheel turned `notches` at design point p (negative scrolls
+    // down); without a point, at the last point the mouse rested on.
+    void wheel(const eng::Vec2& p, float notches);
+    void wheel(float notches) { wheel(m_pointer, notches); }
     // The window lost the focus: every held key and button is let go
     // without firing anything.
     void releaseAll();
@@ -55,17 +62,20 @@ public:
     size_t getHeldCount() const { return m_mapDown.size(); }
 
 private:
-    enum class Target { Dialog, Pad, Engine, Window };
+    enum class Target { Dialog, Pad, Focus, Engine, Window };
     struct Down {
         Target target;
         KeyMeaning meaning;
     };
     Target targetFor(const KeyMeaning& meaning) const;
+    bool padTakes(const KeyMeaning& meaning) const;
     void releaseOnPad(int32_t holder, const KeyMeaning& meaning);
+    void cancelFocusPress();
 
     GameHost& m_host;
     Controllers m_controllers;
     std::map<int32_t, Down> m_mapDown;
+    eng::Vec2 m_pointer{320, 480};
 };
 
 template <class Test>
@@ -76,6 +86,7 @@ void PlayInput::releaseHolders(Test test) {
             continue;
         }
         if (it->second.target == Target::Pad) releaseOnPad(it->first, it->second.meaning);
+        if (it->second.target == Target::Focus) cancelFocusPress();
         it = m_mapDown.erase(it);
     }
 }

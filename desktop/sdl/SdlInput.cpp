@@ -80,6 +80,9 @@ InputAction SdlInputTranslator::handleEvent(const SDL_Event& event, eng::EventDi
         case SDL_FINGERUP:
             handleFinger(event.tfinger, dispatcher);
             return InputAction::None;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
+            return InputAction::None;
         case SDL_KEYDOWN:
             return isFullscreenToggle(event.key) ? InputAction::ToggleFullscreen : InputAction::None;
         case SDL_KEYUP: {
@@ -126,6 +129,14 @@ void SdlInputTranslator::handleMouseMotion(const SDL_MouseMotionEvent& motion, e
     if (point == mouseLast_) return;
     mouseLast_ = point;
     dispatcher.dispatchTouchMoved(kMouseTouchId, point);
+}
+
+void SdlInputTranslator::handleWheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID || !wheelListener_) return;
+    const eng::Vec2 pixel = toOutput(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
+    if (!mapping_.isInViewport(pixel)) return;
+    const float notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
+    if (notches != 0.0f) wheelListener_(mapping_.pixelToDesign(pixel), notches);
 }
 
 int SdlInputTranslator::freeFingerTouchId() const {

@@ -61,6 +61,12 @@ public:
     // Called when the mouse rests on a design point with no button pressed,
     // and with nullptr when it leaves the picture or a button goes down.
     void setHoverListener(std::function<void(const eng::Vec2*)> listener) { hoverListener_ = std::move(listener); }
+    // Called when the wheel (or a touchpad's two-finger scroll) turns over
+    // the picture: the design point under the mouse and the notches turned,
+    // negative towards the player (scrolling down).
+    void setWheelListener(std::function<void(const eng::Vec2&, float)> listener) {
+        wheelListener_ = std::move(listener);
+    }
 
     InputAction handleEvent(const SDL_Event& event, eng::EventDispatcher& dispatcher);
     // Ends every touch in progress as cancelled.
@@ -77,6 +83,7 @@ private:
     void handleMouseButton(const SDL_MouseButtonEvent& button, bool down, eng::EventDispatcher& dispatcher);
     void handleMouseMotion(const SDL_MouseMotionEvent& motion, eng::EventDispatcher& dispatcher);
     void handleFinger(const SDL_TouchFingerEvent& finger, eng::EventDispatcher& dispatcher);
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
     int freeFingerTouchId() const;
 
     // Window coordinates to output pixels.
@@ -86,6 +93,7 @@ private:
     float outputPerWindowX_ = 1.0f;
     float outputPerWindowY_ = 1.0f;
     std::function<void(const eng::Vec2*)> hoverListener_;
+    std::function<void(const eng::Vec2&, float)> wheelListener_;
     bool mouseDown_ = false;
     eng::Vec2 mouseLast_;
     std::map<FingerKey, ActiveTouch> fingers_;

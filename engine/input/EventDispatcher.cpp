@@ -119,6 +119,7 @@ std::vector<L*> EventDispatcher::listenersInOrder() const {
 }
 
 void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location) {
+    if (touchObserver_) touchObserver_(id);
     if (!touchEnabled_) return;
     if (touches_.count(id)) endTouch(id, location, true);  // a lost up event
     ++dispatching_;

@@ -42,6 +42,10 @@ public:
     void pauseEventListenersForTarget(Node* node);
     void resumeEventListenersForTarget(Node* node);
 
+    // Told of every touch that begins, before any listener (the focus hides
+    // when a finger or the mouse comes down); empty to stop.
+    void setTouchBeganObserver(std::function<void(int id)> observer) { touchObserver_ = std::move(observer); }
+
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     bool isTouchEnabled() const { return touchEnabled_; }
 
@@ -76,6 +80,7 @@ private:
     int dispatching_ = 0;
     uint64_t nextOrder_ = 0;
     SceneGraphView sceneGraph_;
+    std::function<void(int id)> touchObserver_;
 };
 
 }  // namespace eng

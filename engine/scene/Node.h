@@ -62,6 +62,10 @@ public:
     int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
+    // How keyboard and controller focus treats the node: FocusRole bits
+    // (engine/ui/FocusRoles.h), 0 for an ordinary node.
+    void setFocusRoles(unsigned roles) { focusRoles_ = roles; }
+    unsigned getFocusRoles() const { return focusRoles_; }
 
     // --- geometry ---------------------------------------------------------
     virtual void setPosition(const Vec2& position);
@@ -195,6 +199,7 @@ private:
     int localZOrder_ = 0;
     int tag_ = kInvalidTag;
     std::string name_;
+    unsigned focusRoles_ = 0;
     uint64_t orderOfArrival_ = 0;
 };
 

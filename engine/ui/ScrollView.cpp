@@ -106,6 +106,35 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) 
     animateTo(bounceable_ ? offset : clampedOffset(offset), duration);
 }
 
+bool ScrollView::scrollByWheel(float notches) {
+    if (!canDrag() || !touchEnabled_ || !container_ || tracking_) return false;
+    mode_ = Mode::Idle;
+    speed_ = 0.0f;
+    applyOffset(clampedOffset(getContentOffset() + Vec2(0, -notches * kWheelStep)));
+    return true;
+}
+
+Rect ScrollView::getViewRectInWorld() const {
+    const Vec2 bottomLeft = convertToWorldSpace(Vec2(0, 0));
+    const Vec2 topRight = convertToWorldSpace(Vec2(viewSize_.width, viewSize_.height));
+    return Rect(bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y);
+}
+
+void ScrollView::scrollToShow(const Rect& worldRect) {
+    if (!container_) return;
+    const Rect view = getViewRectInWorld();
+    float dy = 0.0f;
+    if (worldRect.size.height >= view.size.height || worldRect.getMaxY() > view.getMaxY()) {
+        dy = view.getMaxY() - worldRect.getMaxY();
+    } else if (worldRect.getMinY() < view.getMinY()) {
+        dy = view.getMinY() - worldRect.getMinY();
+    }
+    if (dy == 0.0f) return;
+    const float worldPerPoint = view.size.height / std::max(1.0f, viewSize_.height);
+    mode_ = Mode::Idle;
+    applyOffset(clampedOffset(getContentOffset() + Vec2(0, dy / worldPerPoint)));
+}
+
 void ScrollView::applyOffset(const Vec2& offset) {
     if (!container_ || container_->getPosition() == offset) return;
     container_->setPosition(offset);

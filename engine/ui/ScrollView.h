@@ -42,6 +42,8 @@ public:
     static constexpr int kForwardedTouchBase = 1 << 20;
     // Seconds an animated offset change or a spring-back takes.
     static constexpr float kAnimationDuration = 0.15f;
+    // Points the content moves for one notch of the mouse wheel.
+    static constexpr float kWheelStep = 40.0f;
 
     // container null: an empty container node of the view's size.
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
@@ -76,6 +78,16 @@ public:
     bool isTouchMoved() const { return dragging_; }
     // True while the content glides, springs back or animates to an offset.
     bool isMoving() const { return mode_ != Mode::Idle; }
+    // The mouse wheel (or a touchpad's two-finger scroll) turned `notches`;
+    // negative scrolls down, showing what lies below, as a finger dragging
+    // up does. The content moves as a drag of the same length moves it, and
+    // stays inside its range. False when the view cannot be dragged.
+    bool scrollByWheel(float notches);
+    // Moves the content, inside its range, so that a rectangle in world
+    // space lies within the view from top to bottom (as far as it fits).
+    void scrollToShow(const Rect& worldRect);
+    // The view's rectangle in world space.
+    Rect getViewRectInWorld() const;
 
     // Children go into the container (except the container itself).
     void addChild(Node* child) override;

@@ -135,6 +135,17 @@ void TableView::updateVisibleCells() {
     updating_ = false;
 }
 
+Rect TableView::getCellRectInWorld(ssize_t idx) const {
+    if (idx < 0 || static_cast<size_t>(idx) + 1 >= starts_.size()) return Rect();
+    const Node* container = getContainer();
+    const float height = container->getContentSize().height;
+    const float cellHeight = starts_[idx + 1] - starts_[idx];
+    const float y = fillOrder_ == VerticalFillOrder::TopDown ? height - starts_[idx] - cellHeight : starts_[idx];
+    const Vec2 bottomLeft = container->convertToWorldSpace(Vec2(0, y));
+    const Vec2 topRight = container->convertToWorldSpace(Vec2(container->getContentSize().width, y + cellHeight));
+    return Rect(bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y);
+}
+
 void TableView::placeCell(ssize_t idx) {
     TableViewCell* cell = dataSource_->tableCellAtIndex(this, idx);
     if (!cell) return;

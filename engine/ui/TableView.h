@@ -77,6 +77,9 @@ public:
     TableViewCell* dequeueCell();
     // The cell shown for idx, or null when it is not in the view.
     TableViewCell* cellAtIndex(ssize_t idx) const;
+    // The rectangle of cell idx in world space (whether it shows or not);
+    // empty for an index the table does not have.
+    Rect getCellRectInWorld(ssize_t idx) const;
     // The index of the cell at a point of the container, or -1.
     ssize_t indexForContainerPoint(const Vec2& point) const;
     size_t getUsedCellCount() const { return used_.size(); }

@@ -16,15 +16,8 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 
 fail() { echo "stage $stage: $*" >&2; exit 1; }
 
-# "hero=X,Y dir=D rocks=X,Y;..." with the rocks sorted, from a dump line.
-start_of_dump() {
-    local dump=$1 hero dir rocks
-    hero=$(sed -n 's/.*"hero":\[\([0-9]*\),\([0-9]*\)\].*/\1,\2/p' <<<"$dump")
-    dir=$(sed -n 's/.*"dir":\([0-9]*\).*/\1/p' <<<"$dump")
-    rocks=$(sed -n 's/.*"objects":\[\(.*\)\],"coins".*/\1/p' <<<"$dump" |
-        grep -o '\[[0-9]*,[0-9]*,1,[0-9]*,[0-9]*\]' | sed 's/\[\([0-9]*\),\([0-9]*\),.*/\1,\2/' | sort | paste -sd';' -)
-    echo "hero=$hero dir=$dir rocks=$rocks"
-}
+# shellcheck source=tests/driver/start_of_dump.sh
+source "$(dirname "$0")/start_of_dump.sh"
 
 # The same form from the solver's comment line "# stage N from START: K moves".
 start_of_script() {

@@ -234,3 +234,36 @@ TEST(ClipRendererTest, CutsTrianglesToTheRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollViewTest, TheWheelMovesTheContentAsFarAsADragOfTheSameLengthAndStopsAtTheEnd) {
+    // Down two notches: the content rises as under a finger dragged up 80 points.
+    ASSERT_TRUE(view_->scrollByWheel(-2.0f));
+    EXPECT_FLOAT_EQ(offsetY(), -600.0f + 2 * ScrollView::kWheelStep);
+    EXPECT_EQ(recorder_.offsets.size(), 1u) << "the listener hears of it";
+    const float afterWheel = offsetY();
+    view_->setContentOffset(Vec2(0, -600));
+    // One move of the whole length, then the finger rests before it lifts (no glide).
+    const Vec2 end(200, 300 + 2 * ScrollView::kWheelStep);
+    events().dispatchTouchBegan(0, Vec2(200, 300));
+    events().dispatchTouchMoved(0, end);
+    events().dispatchTouchMoved(0, end);
+    events().dispatchTouchEnded(0, end);
+    EXPECT_FLOAT_EQ(offsetY(), afterWheel);
+    // Far up: the top stays at the view's top, with no bounce to come back from.
+    view_->scrollByWheel(100.0f);
+    EXPECT_FLOAT_EQ(offsetY(), -600.0f);
+    view_->setDirection(ScrollView::Direction::None);
+    EXPECT_FALSE(view_->scrollByWheel(-1.0f)) << "a view that cannot be dragged takes no wheel";
+}
+
+TEST_F(ScrollViewTest, ScrollToShowBringsARectangleJustInside) {
+    // The view shows content 600..1000; a row at content 300..400 lies below.
+    view_->scrollToShow(Rect(100, 100 + 300 - 600, 300, 100));
+    EXPECT_FLOAT_EQ(offsetY(), -300.0f) << "its bottom edge now at the view's bottom";
+    view_->scrollToShow(Rect(100, 150, 300, 100));
+    EXPECT_FLOAT_EQ(offsetY(), -300.0f) << "a row that shows already moves nothing";
+}
+
+}  // namespace

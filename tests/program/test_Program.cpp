@@ -90,7 +90,7 @@ TEST(ProgramScript, DumpShowsTheLoadingSceneThenTheTitle) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = r.outLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "{\"scene\":\"SceneLoading\",\"fading\":false,\"stgNo\":1,\"stgType\":1,\"savIdx\":0,\"lang\":\"ja\",\"dialog\":null}");
+    EXPECT_EQ(lines[0], "{\"scene\":\"SceneLoading\",\"fading\":false,\"stgNo\":1,\"stgType\":1,\"savIdx\":0,\"lang\":\"ja\",\"dialog\":null,\"focus\":null}");
     // During the fade the dump names the scene that is coming.
     EXPECT_TRUE(contains(lines[1], "\"scene\":\"SceneTitle\",\"fading\":true")) << lines[1];
     EXPECT_TRUE(contains(lines[2], "\"scene\":\"SceneTitle\",\"fading\":false")) << lines[2];

@@ -5,7 +5,9 @@
 # screen, the quit question opened and
 # cancelled, stage 1 entered with clicks, one plain click on the Front arrow
 # stepping once, five W keys to the clear, then SIGTERM, after which the
-# clear is stored.
+# clear is stored. Then again with keys alone: the focus frame shown by the
+# first arrow, Enter through the title, a new slot, home and the stage
+# list, W to the clear, Enter on the result's NEXT into stage 2.
 #   window_play.sh PETA_RELAY WINDOW_SHOT WORK_DIR
 set -u
 GAME=$1
@@ -33,6 +35,14 @@ wait 1.5
 shot $WORK/step-driver.png
 EOF
 
+# The title with the focus frame on START, as the first arrow shows it.
+"$GAME" --script - --data-dir "$WORK/driver-focus-data" "${OPTS[@]}" --log /dev/null <<EOF || fail "driver focus shot failed"
+wait 4
+press Down
+shot $WORK/focus-driver.png
+EOF
+cmp -s "$WORK/focus-driver.png" "$WORK/title-driver.png" && fail "the driver's title shows no focus frame"
+
 "$GAME" --data-dir "$WORK/data" "${OPTS[@]}" --log "$WORK/game.log" > "$WORK/game.out" 2>&1 &
 GAME_PID=$!
 WID=$(xdotool search --sync --name "Peta's Relay" | head -n1)
@@ -53,6 +63,18 @@ click() {
 geometry() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     echo "${WIDTH}x${HEIGHT}"
+}
+# SIGTERM ends the game, which saves the slot; stage 1 is then stored cleared.
+end_and_check_clear() {  # data folder, log
+    kill -TERM "$GAME_PID"
+    wait "$GAME_PID"
+    local code=$?
+    GAME_PID=""
+    [ "$code" = 0 ] || fail "SIGTERM ended the game with $code"
+    grep -q "\[QUIT\] saved SAV_000" "$2" || fail "the slot was not saved on SIGTERM"
+    local clears
+    clears=$("$GAME" --script - --data-dir "$1" "${OPTS[@]}" --log /dev/null <<< "store SAV_000")
+    echo "$clears" | grep -q 'stg_f_1:C\\t1\\n' || fail "stage 1 was not cleared: $clears"
 }
 grab_and_compare() {  # name, driver picture, [--integer]
     "$SHOT" grab "$WID" "$WORK/$1.png" > /dev/null || fail "cannot grab the window for $1"
@@ -101,13 +123,40 @@ for _ in 1 2 3 4 5; do
     sleep 0.6
 done
 sleep 2
-kill -TERM "$GAME_PID"
-wait "$GAME_PID"
-CODE=$?
-GAME_PID=""
-[ "$CODE" = 0 ] || fail "SIGTERM ended the game with $CODE"
-grep -q "\[QUIT\] saved SAV_000" "$WORK/game.log" || fail "the slot was not saved on SIGTERM"
-
-CLEARS=$("$GAME" --script - --data-dir "$WORK/data" "${OPTS[@]}" --log /dev/null <<< "store SAV_000")
-echo "$CLEARS" | grep -q 'stg_f_1:C\\t1\\n' || fail "stage 1 was not cleared: $CLEARS"
+end_and_check_clear "$WORK/data" "$WORK/game.log"
 echo "window_play: stage 1 cleared in the real window"
+
+# Keys alone, in a fresh data folder.
+"$GAME" --data-dir "$WORK/keys-data" "${OPTS[@]}" --log "$WORK/keys.log" > "$WORK/keys.out" 2>&1 &
+GAME_PID=$!
+WID=""
+for _ in $(seq 50); do
+    WID=$(xdotool search --name "Peta's Relay" 2>/dev/null | head -n1)
+    [ -n "$WID" ] && break
+    sleep 0.1
+done
+[ -n "$WID" ] || fail "no window for the keys-only run"
+xdotool windowfocus "$WID"
+sleep 4
+grab_and_compare keys-title "$WORK/title-driver.png"
+# The first arrow only shows the frame, on START.
+xdotool key Down
+sleep 0.5
+grab_and_compare keys-focus "$WORK/focus-driver.png"
+xdotool key Return; sleep 1.5
+xdotool key Return; sleep 2
+xdotool key Return; sleep 2
+xdotool key Return; sleep 2.5
+for _ in 1 2 3 4 5 6; do
+    xdotool key w
+    sleep 0.6
+done
+# The result's buttons come in; the focus ends on NEXT, and Enter plays on.
+sleep 4
+"$SHOT" grab "$WID" "$WORK/keys-result.png" > /dev/null || fail "cannot grab the result"
+xdotool key Return
+sleep 2.5
+end_and_check_clear "$WORK/keys-data" "$WORK/keys.log"
+# Every stage start reads its map twice, cell by cell: stage 2 came after 1.
+[ "$(grep -c "MAP( 1, 1)" "$WORK/keys.log")" -ge 4 ] || fail "Enter on NEXT did not start stage 2"
+echo "window_play: stage 1 cleared by keys alone in the real window"
