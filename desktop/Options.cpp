@@ -62,6 +62,11 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(o.script)) return false;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) return false;
+            if (o.dataDir.empty()) {
+                // Read as "the default", it would play on the player's own saves.
+                error = "--data-dir needs a folder";
+                return false;
+            }
         } else if (arg == "--lang") {
             if (!value(o.lang)) return false;
             if (o.lang != "ja" && o.lang != "en") {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "desktop/platform/XdgDataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "host/AlreadyRunning.h"
 #include "host/GameHost.h"
 
 namespace {
@@ -53,6 +55,7 @@ GameHostConfig hostConfig(const Options& options, const std::string& resourcesDi
     config.resourcesDir = resourcesDir;
     config.memoryStore = !options.playMap.empty();
     config.dataDir = options.dataDir.empty() ? desktop::defaultDataFolder() : options.dataDir;
+    config.homeMissing = options.dataDir.empty() && !config.memoryStore && desktop::homeIsMissing();
     config.lang = options.lang;
     config.date = options.date;
     config.seeded = options.seeded;
@@ -64,6 +67,11 @@ GameHostConfig hostConfig(const Options& options, const std::string& resourcesDi
 }
 
 }  // namespace
+
+int refuseSecondGame(const GameHostConfig& config) {
+    std::fprintf(stderr, "peta-relay: %s (%s)\n", kAlreadyRunningText, config.dataDir.c_str());
+    return 1;
+}
 
 int runProgram(const Options& options) {
     LogToFile log(options.logFile);
@@ -84,9 +92,14 @@ int runProgram(const Options& options) {
         std::fprintf(stderr, "peta-relay: %s\n", mapProblem.c_str());
         return 2;
     }
-    if (!options.headless) return runWindow(options, hostConfig(options, resources.found));
     const GameHostConfig config = hostConfig(options, resources.found);
+    if (config.homeMissing) {
+        std::fprintf(stderr, "peta-relay: the home folder %s does not exist; progress will not be saved\n",
+                     std::getenv("HOME"));
+    }
+    if (!options.headless) return runWindow(options, config);
     GameHost host(config, makeDesktopHostPlatform(config.dataDir));
+    if (host.anotherGameRuns()) return refuseSecondGame(config);
     host.launch();
     if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
     if (!options.playMap.empty()) startPlayMap(options.playMap);

@@ -6,6 +6,7 @@
 
 #include "desktop/Options.h"
 #include "desktop/PlayMap.h"
+#include "desktop/ProgramRun.h"
 #include "desktop/ScriptMode.h"
 #include "desktop/gallery/SceneGallery.h"
 #include "desktop/host/DesktopHostPlatform.h"
@@ -70,10 +71,15 @@ int runWindow(const Options& options, const GameHostConfig& config) {
         eng::Director::getInstance()->drawScene(renderer);
         return renderer.saveImage(path);
     });
+    // Another game holds the saves: a script stops at once, a player sees
+    // why in the window and closes it.
+    const bool refused = host.anotherGameRuns();
+    if (refused && !options.script.empty()) return refuseSecondGame(config);
     host.launch();
-    if (options.gallery) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
+    if (refused) host.showAlreadyRunning();
+    if (options.gallery && !refused) eng::Director::getInstance()->replaceScene(SceneGallery::createScene());
     DesktopPlay play(host, window.get(), options.integerScale);
-    if (!options.playMap.empty()) startPlayMap(options.playMap);
+    if (!options.playMap.empty() && !refused) startPlayMap(options.playMap);
     if (!options.script.empty()) {
         // A script keeps its own clock; the window shows every frame of it.
         const auto showEveryFrame = [&renderer, &host] {
@@ -139,5 +145,5 @@ int runWindow(const Options& options, const GameHostConfig& config) {
         showFrameIfChanged(pacer, renderer);
     }
     eng::setScreenCapturer(nullptr);
-    return 0;
+    return refused ? refuseSecondGame(config) : 0;
 }

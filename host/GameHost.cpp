@@ -12,11 +12,14 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/UserDefaults.h"
+#include "host/AlreadyRunning.h"
 #include "host/QuitQuestion.h"
 #include "platform/AppPlatform.h"
 #include "rules/BoardRandom.h"
 #include "store/GameApp.h"
+#include "store/SaveSlots.h"
 
 namespace {
 
@@ -38,12 +41,21 @@ GameHost::GameHost(const GameHostConfig& config, std::unique_ptr<HostPlatform> p
     if (!audio_) audio_ = std::make_unique<eng::RecordingAudioPlayer>();
     eng::Director* director = eng::Director::getInstance();
     director->getFileUtils()->setResourceRoot(config_.resourcesDir);
-    if (config_.memoryStore) {
+    if (config_.homeMissing) {
+        // Making the folder would make up a home; the title says why nothing is saved.
+        userDefaults_ = eng::UserDefaults::openUnsaved(eng::userDefaultsFilePath(config_.dataDir),
+                                                       eng::StoreFault::noHome);
+    } else if (config_.memoryStore) {
         // SQLite's in-memory database: the store works as usual and nothing reaches the disk.
         userDefaults_ = eng::UserDefaults::open(":memory:");
     } else {
         eng::createDataFolder(config_.dataDir);
-        userDefaults_ = eng::UserDefaults::open(eng::userDefaultsFilePath(config_.dataDir));
+        // Two games on one folder would each write back what they read at
+        // start and drop the other's progress: the second one touches no save.
+        dataFolderLock_ = std::make_unique<eng::DataFolderLock>();
+        anotherGameRuns_ = dataFolderLock_->take(config_.dataDir) == eng::DataFolderLock::Result::heldByAnother;
+        userDefaults_ = eng::UserDefaults::open(anotherGameRuns_ ? ":memory:"
+                                                                 : eng::userDefaultsFilePath(config_.dataDir));
     }
     if (config_.seeded) reseed(config_.seed);
     eng::setCurrentLanguage(config_.lang.empty() ? platform_->deviceLanguage()
@@ -71,6 +83,10 @@ GameHost::~GameHost() {
 }
 
 void GameHost::launch() { app_->applicationDidFinishLaunching(); }
+
+void GameHost::showAlreadyRunning() {
+    eng::Director::getInstance()->replaceScene(createAlreadyRunningScene([this] { platform_->requestQuit(); }));
+}
 
 void GameHost::advanceFrame() {
     if (followQuitSignal()) return;
@@ -150,10 +166,13 @@ void GameHost::quitWithSave() {
     if (quitRequested()) return;
     const SavList* slot = app_->m_curSav;
     if (slot && !slot->ID.empty()) {
+        // A commit, as a clear makes: the slot list's coins and date go with
+        // the store, so the save list agrees with the game at the next start.
+        savCommit();
         // The store writes on a thread of its own; the game is about to end,
-        // so wait for the disk before telling anyone the slot was saved.
-        const bool written =
-            app_->m_dtSav.save() && (!userDefaults_->isPersistent() || userDefaults_->waitUntilWritten());
+        // so wait for the disk and log what this last write did (an earlier
+        // failure is written again with it).
+        const bool written = userDefaults_->isPersistent() && userDefaults_->waitUntilWritten();
         if (written) {
             eng::debugLog("[QUIT] saved %s", slot->ID.c_str());
         } else {

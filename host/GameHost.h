@@ -1,6 +1,6 @@
-// Hosts the game in this process: opens the user-defaults store in the data
-// folder, points the file utilities at the resources, creates the GameApp and
-// runs its launch. Time, touches, keys and lifecycle moments enter the game
+// Hosts the game in this process: takes the data folder's lock (one game per
+// folder), opens the user-defaults store in it, points the file utilities at
+// the resources, creates the GameApp and runs its launch. Time, touches, keys and lifecycle moments enter the game
 // only through here, so the window program, the scripted driver and the
 // end-to-end tests drive the same code. Nothing here needs a display, and
 // nothing here is one system's own: what the system must answer comes in as
@@ -14,6 +14,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/input/Touch.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/UserDefaults.h"
 #include "host/HostPlatform.h"
 
@@ -32,6 +33,7 @@ struct GameHostConfig {
     bool seeded = false;       // seed every random source with `seed`
     unsigned seed = 0;
     bool memoryStore = false;  // keep settings and slots in memory only: nothing is saved
+    bool homeMissing = false;  // dataDir lies in a home that does not exist: not made, nothing saved
     // The sound manager's repeat guard reads the game's own clock (the frames
     // advanced) instead of the wall clock, so that a headless run asks for
     // the same sounds on every machine.
@@ -52,6 +54,11 @@ public:
 
     // Runs the launch sequence (the engine's "launch finished").
     void launch();
+    // Another game holds the data folder: this host runs on a store in
+    // memory, and the program shows the refusal instead of the game.
+    bool anotherGameRuns() const { return anotherGameRuns_; }
+    // After launch(): the refusal replaces the screen; its CLOSE closes.
+    void showAlreadyRunning();
 
     // One frame of exactly 1/60 s.
     void advanceFrame();
@@ -85,10 +92,10 @@ public:
     // The game is closing (the quit question's QUIT, the close button, a
     // quit signal or the driver's close).
     bool quitRequested() const;
-    // What every way of quitting does: the current slot's store is saved as it
-    // stands, without a commit (the slot list and the clear counts stay as
-    // they are, the coins of a stage in progress are kept), then the game is
-    // asked to close. A failed save is logged and the game closes anyway.
+    // What every way of quitting does: the current slot is committed as it
+    // stands (its store with the coins of a stage in progress, and its
+    // record's coins and date in the slot list, in one transaction), then the
+    // game is asked to close. A failed save is logged and the game closes anyway.
     void quitWithSave();
     // Quits with a save once the system asked to close from outside (on the
     // desktop SIGINT or SIGTERM); true when quitting.
@@ -102,6 +109,8 @@ public:
 
 private:
     GameHostConfig config_;
+    std::unique_ptr<eng::DataFolderLock> dataFolderLock_;  // released after the store closes
+    bool anotherGameRuns_ = false;
     std::unique_ptr<eng::UserDefaults> userDefaults_;
     std::unique_ptr<eng::AudioPlayer> audio_;
     std::unique_ptr<HostPlatform> platform_;

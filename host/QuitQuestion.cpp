@@ -4,55 +4,18 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/SwallowingTouch.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/FocusRoles.h"
-#include "widgets/NineSprite.h"
+#include "host/HostDialog.h"
 #include "widgets/ScreenParts.h"
-#include "widgets/UiKit.h"
 
 namespace {
 
 // Above everything a screen puts on itself.
 constexpr int kZDialog = 10000;
-constexpr int kZShade = 1;
-constexpr int kZBox = 2;
-constexpr int kZText = 3;
-constexpr uint8_t kShadeAlpha = 140;
 
-// The dialog: a shade that takes every touch, a box, the question and the
-// two buttons. The buttons' menus are drawn above the shade, so they hear a
-// touch before the shade swallows it.
 eng::Layer* buildDialog(const std::function<void()>& onQuit, const std::function<void()>& onCancel) {
-    eng::Layer* dialog = eng::Layer::create();
-    const eng::Size size = scrSize();
-    const float scale = scrScale();
-    dialog->addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, kShadeAlpha), size.width, size.height), kZShade);
-
-    const eng::Vec2 centre(size.width / 2, size.height / 2);
-    if (eng::Scale9Sprite* box = NineSprite::createWithSpriteFrameName("etc/menu_base_0.png", 50, 50)) {
-        box->setContentSize(eng::Size(560 * scale, 300 * scale));
-        box->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        box->setPosition(centre);
-        dialog->addChild(box, kZBox);
-    }
-    eng::Label* question = scrLabel(scrText("ゲームを終わりますか？", "Quit Peta's Relay?"));
-    question->setScale(3 * scale);
-    question->setPosition(centre.x, centre.y + 60 * scale);
-    dialog->addChild(question, kZText);
-
-    const eng::Size button(220 * scale, 80 * scale);
-    // Enter has always answered QUIT, so the focus starts there.
-    eng::addFocusRole(createButton(scrText("終わる", "QUIT"), eng::Vec2(centre.x - 130 * scale, centre.y - 50 * scale),
-                                   button, dialog, [onQuit](eng::Ref*) { onQuit(); }, kZText),
-                      eng::kFocusFirst);
-    createButton(scrText("キャンセル", "CANCEL"), eng::Vec2(centre.x + 130 * scale, centre.y - 50 * scale), button,
-                 dialog, [onCancel](eng::Ref*) { onCancel(); }, kZText);
-
-    eng::addFocusRole(dialog, eng::kFocusScope);
-    eng::addSwallowingTouchListener(
-        dialog, [](const eng::Vec2&) { return true; }, [](const eng::Vec2&) {}, [](const eng::Vec2&, bool) {});
-    return dialog;
+    return buildHostDialog(scrText("ゲームを終わりますか？", "Quit Peta's Relay?"), 3,
+                           {{scrText("終わる", "QUIT"), onQuit}, {scrText("キャンセル", "CANCEL"), onCancel}});
 }
 
 }  // namespace

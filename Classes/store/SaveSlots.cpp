@@ -84,12 +84,14 @@ void dtaySavListLoad() {
         SavList record;
         record.init();
         dtAySavListElmGet(element, record);
-        if (!record.ID.empty() && !savIsSlotName(record.ID)) {
-            // The ID names the store a slot writes to: a hand-edited one could
-            // aim a commit at the settings or another entry. That entry is
-            // left alone, and the slot reads as free.
-            eng::debugLog("%s: %d: slot %zu has the id \"%s\", not a slot name; read as a free slot",
-                          __func__, __LINE__, app.m_savList.size(), record.ID.c_str());
+        const size_t index = app.m_savList.size();
+        if (!record.ID.empty() && record.ID != savSlotName(static_cast<int32_t>(index))) {
+            // The ID names the store a slot writes to and erases: a
+            // hand-edited one could aim it at the settings, another entry or
+            // another slot's store. Only the name of its own row is taken; the
+            // entry it names is left alone, and the slot reads as free.
+            eng::debugLog("%s: %d: slot %zu has the id \"%s\", not its slot name; read as a free slot",
+                          __func__, __LINE__, index, record.ID.c_str());
             record.init();
         }
         app.m_savList.push_back(record);
@@ -131,11 +133,6 @@ std::string savSlotName(int32_t index) {
     char name[32];
     std::snprintf(name, sizeof name, "SAV_%03ld", static_cast<long>(index));
     return name;
-}
-
-bool savIsSlotName(const std::string& id) {
-    if (id.size() != 7 || id.compare(0, 4, "SAV_") != 0) return false;
-    return std::all_of(id.begin() + 4, id.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::list<std::string> savKeyList() {

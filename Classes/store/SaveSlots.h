@@ -36,8 +36,6 @@ std::string savGetKeyStr(const char* prefix, const char* key);
 
 // "SAV_%03ld" of a slot index.
 std::string savSlotName(int32_t index);
-// True for the form savSlotName gives: "SAV_" and three digits.
-bool savIsSlotName(const std::string& id);
 // The keys of a slot store, in stored order: "COIN", "LOGINBONUS", the clear
 // count of every normal stage, "ALLCLEA", "UL" and "CC" of every card stage
 // in id order, "ALLCLEA_JS".

@@ -1,8 +1,12 @@
 #include "widgets/SaveNotice.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
@@ -36,37 +40,113 @@ const char* reasonOf(eng::StoreFault fault, bool japanese) {
         return japanese ? "セーブファイルが こわれています" : "The save file is damaged.";
     case eng::StoreFault::writeFailed:
         return japanese ? "ディスクに かきこめません" : "The disk cannot be written.";
+    case eng::StoreFault::noHome:
+        return japanese ? "ホームフォルダが ありません" : "The home folder does not exist.";
     case eng::StoreFault::none:
         break;
     }
     return "";
 }
 
-// A path cut into lines of at most `width` bytes, after a '/' where it can.
-std::string wrapPath(const std::string& path, size_t width) {
-    std::string out;
-    size_t start = 0;
-    while (path.size() - start > width) {
-        const size_t slash = path.rfind('/', start + width - 1);
-        const size_t end = (slash != std::string::npos && slash > start) ? slash + 1 : start + width;
-        out += path.substr(start, end - start) + "\r\n";
-        start = end;
+// One character of a text: where its bytes lie and how many columns of the
+// font it takes (the full-width kana and kanji two, the rest one). A stray
+// continuation byte goes with the character before it, so no valid UTF-8
+// sequence is ever cut.
+struct TextCharacter {
+    size_t begin;
+    size_t end;
+    size_t columns;
+};
+
+size_t columnsOf(uint32_t codePoint) {
+    const bool halfWidthKana = codePoint >= 0xFF61 && codePoint <= 0xFF9F;
+    return codePoint >= 0x1100 && !halfWidthKana ? 2 : 1;
+}
+
+std::vector<TextCharacter> charactersOf(const std::string& text) {
+    std::vector<TextCharacter> out;
+    for (size_t i = 0; i < text.size();) {
+        size_t end = i + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        const std::vector<uint32_t> decoded = eng::decodeUtf8(text.substr(i, end - i));
+        out.push_back({i, end, columnsOf(decoded.empty() ? 0 : decoded[0])});
+        i = end;
     }
-    return out + path.substr(start);
+    return out;
+}
+
+// A path cut into lines of at most `width` columns, after a '/' where it
+// can (else after a '-'), and always between characters (a folder may have
+// any name).
+std::string wrapPath(const std::string& path, size_t width) {
+    const std::vector<TextCharacter> characters = charactersOf(path);
+    std::string out;
+    size_t first = 0;
+    while (first < characters.size()) {
+        size_t last = first;  // one past the last character that fits
+        size_t columns = 0;
+        size_t afterSlash = 0;
+        size_t afterDash = 0;  // a kept copy's stamp, when no '/' comes
+        while (last < characters.size() && (last == first || columns + characters[last].columns <= width)) {
+            columns += characters[last].columns;
+            const char c = path[characters[last].begin];
+            if (c == '/' && last > first) afterSlash = last + 1;
+            if (c == '-' && last > first) afterDash = last + 1;
+            ++last;
+        }
+        if (last < characters.size() && (afterSlash != 0 || afterDash != 0)) {
+            last = afterSlash != 0 ? afterSlash : afterDash;
+        }
+        if (!out.empty()) out += "\r\n";
+        out += path.substr(characters[first].begin, characters[last - 1].end - characters[first].begin);
+        first = last;
+    }
+    return out;
+}
+
+// What was kept aside and why, for one copy, ending with where it is.
+std::string keptCopyText(const eng::KeptCopy& copy, bool japanese) {
+    std::string text;
+    switch (copy.what) {
+    case eng::KeptCopy::What::damagedFile:
+        text = japanese ? "セーブを さいしょから はじめます\r\n\r\nセーブファイルが こわれていました"
+                        : "SAVES START AFRESH\r\n\r\nThe save file was damaged.";
+        break;
+    case eng::KeptCopy::What::foreignLog:
+        text = japanese ? "べつの ログを よけました\r\n\r\nセーブファイルの ものではない ログは\r\nよみこんでいません"
+                        : "A STRAY SAVE LOG WAS SET ASIDE\r\n\r\nA log that was not the save file's\r\nwas never read in.";
+        break;
+    case eng::KeptCopy::What::damagedEntries:
+        text = japanese ? "セーブの いちぶを もどしました\r\n\r\nこわれた データは ひとつまえの\r\nものに もどりました"
+                        : "SOME SAVES WENT BACK ONE STEP\r\n\r\nDamaged entries read as their\r\nlast good version.";
+        break;
+    }
+    text += "\r\n";
+    if (copy.path.empty()) return text + (japanese ? "コピーは のこせませんでした" : "No copy could be kept.");
+    text += japanese ? "コピーの ばしょ:" : "A copy is kept as:";
+    return text + "\r\n" + wrapPath(copy.path, kLineWidth);
 }
 
 }  // namespace
 
+std::string storeNoticeText(eng::StoreFault fault, const std::string& folder, const std::vector<eng::KeptCopy>& kept,
+                            bool japanese) {
+    std::string text;
+    for (const eng::KeptCopy& copy : kept) text += keptCopyText(copy, japanese) + "\r\n\r\n";
+    if (fault != eng::StoreFault::none) {
+        text += japanese ? "しんこうを セーブできません" : "PROGRESS CANNOT BE SAVED";
+        text += "\r\n\r\n";
+        text += reasonOf(fault, japanese);
+        text += "\r\n\r\n";
+        text += japanese ? "セーブの ばしょ:" : "Saves go to:";
+        text += "\r\n" + wrapPath(folder, kLineWidth) + "\r\n\r\n";
+    }
+    if (text.empty()) return text;
+    return text + (japanese ? "タップで とじる" : "Tap to close");
+}
+
 std::string saveNoticeText(eng::StoreFault fault, const std::string& folder, bool japanese) {
-    if (fault == eng::StoreFault::none) return std::string();
-    std::string text = japanese ? "しんこうを セーブできません" : "PROGRESS CANNOT BE SAVED";
-    text += "\r\n\r\n";
-    text += reasonOf(fault, japanese);
-    text += "\r\n\r\n";
-    text += japanese ? "セーブの ばしょ:" : "Saves go to:";
-    text += "\r\n" + wrapPath(folder, kLineWidth) + "\r\n\r\n";
-    text += japanese ? "タップで とじる" : "Tap to close";
-    return text;
+    return storeNoticeText(fault, folder, {}, japanese);
 }
 
 SaveNotice* SaveNotice::create(const std::string& text) {
@@ -83,19 +163,21 @@ bool SaveNotice::initWithText(const std::string& text) {
     if (!eng::Layer::init()) return false;
     const eng::Size size = scrSize();
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 192), size.width, size.height), 0);
-    const eng::Size panel(size.width * 0.94f, size.height * 0.36f);
-    if (NineSprite* frame = NineSprite::createWithSpriteFrameName("etc/menu_base_0.png", 50, 50)) {
-        frame->setContentSize(panel);
-        frame->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        frame->setPosition(size.width * 0.5f, size.height * 0.5f);
-        addChild(frame, 1);
-    }
     eng::Label* label = scrLabel(text);
     label->setAlignment(eng::TextHAlignment::Center);
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     label->setScale(2.0f * scrScale());
     label->setPosition(size.width * 0.5f, size.height * 0.5f);
     addChild(label, 2);
+    // The panel grows with the text: a kept copy adds its lines to the fault's.
+    const float textHeight = label->getContentSize().height * label->getScale() + 80 * scrScale();
+    const eng::Size panel(size.width * 0.94f, std::max(size.height * 0.36f, std::min(textHeight, size.height * 0.96f)));
+    if (NineSprite* frame = NineSprite::createWithSpriteFrameName("etc/menu_base_0.png", 50, 50)) {
+        frame->setContentSize(panel);
+        frame->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        frame->setPosition(size.width * 0.5f, size.height * 0.5f);
+        addChild(frame, 1);
+    }
 
     // Every touch belongs to the notice while it shows; lifting the finger
     // takes it away. Enter or A presses it as a whole, as a tap does.
@@ -112,13 +194,17 @@ bool saveNoticeShowIfDue(eng::Node* screen) {
     if (g_pApp == nullptr || screen == nullptr || g_pApp->m_bSaveNoticeShown) return false;
     const eng::UserDefaults& store = g_pApp->userDefaults();
     const eng::StoreFault fault = store.fault();
-    if (fault == eng::StoreFault::none) return false;
+    const std::vector<eng::KeptCopy>& kept = store.keptCopies();
+    if (fault == eng::StoreFault::none && kept.empty()) return false;
     const std::string folder = std::filesystem::path(store.filePath()).parent_path().string();
-    SaveNotice* notice = SaveNotice::create(saveNoticeText(fault, folder, scrIsJapanese()));
+    SaveNotice* notice = SaveNotice::create(storeNoticeText(fault, folder, kept, scrIsJapanese()));
     if (notice == nullptr) return false;
     screen->addChild(notice, kZNotice);
     g_pApp->m_bSaveNoticeShown = true;
-    eng::debugLog("[SaveNotice] progress cannot be saved (%s); saves go to %s", eng::storeFaultName(fault),
-                  folder.c_str());
+    for (const eng::KeptCopy& copy : kept) eng::debugLog("[SaveNotice] a copy was kept as %s", copy.path.c_str());
+    if (fault != eng::StoreFault::none) {
+        eng::debugLog("[SaveNotice] progress cannot be saved (%s); saves go to %s", eng::storeFaultName(fault),
+                      folder.c_str());
+    }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "desktop/platform/XdgDataFolder.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,6 +30,15 @@ std::string dataFolderFrom(const char* xdgDataHome, const char* home) {
     }
     return homeDir + "/.local/share/" + kAppFolderName;
 }
+
+bool homeIsMissingFrom(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return false;
+    if (home == nullptr || home[0] == '\0') return false;  // the password file's home is taken as it is
+    struct stat st;
+    return ::stat(home, &st) != 0 || !S_ISDIR(st.st_mode);
+}
+
+bool homeIsMissing() { return homeIsMissingFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
 std::string defaultDataFolder() {
     return dataFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));

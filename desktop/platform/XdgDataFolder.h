@@ -12,5 +12,9 @@ namespace desktop {
 std::string defaultDataFolder();
 // The same rule from explicit values (null or empty when unset).
 std::string dataFolderFrom(const char* xdgDataHome, const char* home);
+// True when the folder comes from HOME and HOME names no folder: the game
+// must not create one there (it would make up a home), and runs unsaved.
+bool homeIsMissing();
+bool homeIsMissingFrom(const char* xdgDataHome, const char* home);
 
 }  // namespace desktop

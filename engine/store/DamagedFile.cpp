@@ -142,4 +142,28 @@ std::string copyDamagedFileAside(const std::string& path) {
     return putAside(path, timeStamp(), copyWithoutReplacing);
 }
 
+namespace {
+
+// Bytes 0-15 of an SQLite file are its magic text; bytes 18 and 19 are 2
+// while the file is in write-ahead-log mode.
+bool fileIsInLogMode(const std::string& path) {
+    unsigned char header[20] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const ssize_t got = ::pread(fd, header, sizeof header, 0);
+    ::close(fd);
+    return got == static_cast<ssize_t>(sizeof header) &&
+           std::memcmp(header, "SQLite format 3", 16) == 0 && header[18] == 2 && header[19] == 2;
+}
+
+}  // namespace
+
+ForeignLog keepForeignLogAside(const std::string& path, std::string& keptAt) {
+    keptAt.clear();
+    const std::string log = path + "-wal";
+    if (!pathExists(log) || fileIsInLogMode(path)) return ForeignLog::none;
+    keptAt = moveDamagedFileAside(log);
+    return keptAt.empty() ? ForeignLog::stuck : ForeignLog::keptAside;
+}
+
 }  // namespace eng

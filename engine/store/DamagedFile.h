@@ -20,4 +20,13 @@ std::string moveDamagedFileAside(const std::string& path, const std::string& sta
 // path of the copy, or "" when none could be written.
 std::string copyDamagedFileAside(const std::string& path);
 
+// The store keeps a rollback journal, so a write-ahead log ("<path>-wal")
+// beside it was never written by it: it belongs to another database, or is a
+// stale one beside a file put back from a copy. SQLite would play it into
+// the file all the same. Only a file still in log mode (left by an earlier
+// build) owns its log. A log that does not belong is moved aside under the
+// damaged-file rule, before anything opens the file.
+enum class ForeignLog { none, keptAside, stuck };  // stuck: it could not be moved
+ForeignLog keepForeignLogAside(const std::string& path, std::string& keptAt);
+
 }  // namespace eng

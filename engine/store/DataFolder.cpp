@@ -1,5 +1,8 @@
 #include "engine/store/DataFolder.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -9,9 +12,19 @@ namespace eng {
 
 const char* const kUserDefaultsFileName = "UserDefault.sqlite";
 
+// Every folder made on the way is its owner's alone (0700), as the
+// base-directory convention asks; folders that exist stay as they are.
 bool createDataFolder(const std::string& folder) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path path(folder);
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : path) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = std::error_code(errno, std::generic_category());
+            break;
+        }
+    }
     std::error_code statusError;
     if (std::filesystem::is_directory(folder, statusError)) {
         return true;

@@ -1,10 +1,13 @@
 #include "engine/store/StoreFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <set>
 
 namespace eng {
@@ -49,10 +52,17 @@ public:
     }
     void bind(int index, int64_t number) { sqlite3_bind_int64(m_stmt, index, number); }
     int step() { return sqlite3_step(m_stmt); }
-    void reset() {
-        sqlite3_reset(m_stmt);
+    // Resets after a step that gave stepRc: SQLITE_OK when that step
+    // succeeded (a row or done) and so did the reset, else the step's code
+    // or the reset's.
+    int resetAfter(int stepRc) {
+        const int resetRc = sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
+        if (stepRc != SQLITE_ROW && stepRc != SQLITE_DONE) return stepRc;
+        return resetRc;
     }
+    // A statement that returns no rows: one step, then the reset.
+    int run() { return resetAfter(step()); }
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
@@ -106,6 +116,7 @@ const char* storeFaultName(StoreFault fault) {
     case StoreFault::notAFile: return "not a file";
     case StoreFault::damaged: return "damaged";
     case StoreFault::writeFailed: return "write failed";
+    case StoreFault::noHome: return "no home folder";
     }
     return "unknown";
 }
@@ -131,22 +142,27 @@ void StoreFile::close() {
 }
 
 std::string StoreFile::errorText() const {
+    if (!m_errorText.empty()) return m_errorText;
     return m_db != nullptr ? sqlite3_errmsg(m_db) : storeFaultName(m_fault);
 }
 
+// The text is taken from the failed step's own code: by the time the caller
+// asks, a reset or the rollback has cleared the connection's message.
 void StoreFile::noteFailure(int rc) {
     m_fault = faultOf(rc, m_db != nullptr ? sqlite3_system_errno(m_db) : errno);
+    m_errorText = sqlite3_errstr(rc);
 }
 
 StoreFile::OpenResult StoreFile::open(const std::string& path, StoreContents& out) {
     close();
     m_fault = StoreFault::none;
+    m_errorText.clear();
     // Everything that can find the file damaged or foreign only reads, so a
     // file moved aside keeps the bytes it had.
     OpenResult result = connect(path);
     if (result == OpenResult::ok) result = checkTables();
     if (result == OpenResult::ok) result = checkPages();
-    if (result == OpenResult::ok) result = setUpLog(path);
+    if (result == OpenResult::ok) result = setUpJournal(path);
     if (result == OpenResult::ok) result = createTables();
     if (result == OpenResult::ok) result = readEntries(out);
     if (result != OpenResult::ok) {
@@ -163,6 +179,12 @@ StoreFile::OpenResult StoreFile::connect(const std::string& path) {
         m_fault = StoreFault::notAFile;
         return OpenResult::failed;
     }
+    // A new store is made by us, for its owner alone; SQLite's own default
+    // would let every user read it. Its journal takes the file's mode.
+    if (!path.empty() && path != ":memory:") {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+    }
     const int openRc =
         sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openRc != SQLITE_OK) {
@@ -174,24 +196,32 @@ StoreFile::OpenResult StoreFile::connect(const std::string& path) {
     return OpenResult::ok;
 }
 
-StoreFile::OpenResult StoreFile::setUpLog(const std::string& path) {    // A write-ahead log with full syncs: a commit appends to the log and
-    // syncs it once, and is on the disk when COMMIT returns; a crash
-    // mid-write leaves a log tail that the next open ignores.
-    Statement mode(m_db, "PRAGMA journal_mode=WAL");
+StoreFile::OpenResult StoreFile::setUpJournal(const std::string& path) {
+    // A rollback journal with full syncs: a commit copies the pages it
+    // changes into the journal, syncs it, writes the file, syncs it, and
+    // deletes the journal. Everything committed is in the file itself, so a
+    // folder that cannot be written still reads every commit, with no
+    // shared-memory file to create; a crash mid-commit leaves a journal that
+    // the next open rolls back. A store left in write-ahead-log mode by an
+    // earlier build has its log checkpointed into the file here.
+    Statement mode(m_db, "PRAGMA journal_mode=DELETE");
     const int rc = mode.ok() ? mode.step() : mode.prepareCode();
     if (rc != SQLITE_ROW) {
         noteFailure(rc);
         return isDamageCode(rc) ? OpenResult::damaged : OpenResult::failed;
     }
-    const bool logMode = columnBytes(mode.get(), 0) == "wal";
+    const bool journalled = columnBytes(mode.get(), 0) == "delete";
     const int syncRc = sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (syncRc != SQLITE_OK) {
         noteFailure(syncRc);
         return isDamageCode(syncRc) ? OpenResult::damaged : OpenResult::failed;
     }
-    if (!logMode && !path.empty()) {  // "" is a private temporary file, which keeps no log
-        // The log cannot be created beside the file: the folder or the file
-        // is read-only. The entries can still be read.
+    if (path.empty() || path == ":memory:") return OpenResult::ok;  // private files keep no journal here
+    // The journal is made beside the file at each commit: a folder that may
+    // not be written (or a log that could not be folded in) reads, but saves
+    // nothing.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!journalled || ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
         m_fault = StoreFault::readOnly;
     }
     return OpenResult::ok;
@@ -329,83 +359,77 @@ StoreFile::OpenResult StoreFile::readEntries(StoreContents& out) {
 
 // Brings a store written before checksums up to date, inside the caller's
 // transaction: the sum column, the previous table, and a sum for every
-// entry that lacks one.
-bool StoreFile::migrate() {
-    if (!m_hasSums && sqlite3_exec(m_db, "ALTER TABLE entries ADD COLUMN sum INTEGER", nullptr, nullptr,
-                                   nullptr) != SQLITE_OK) {
-        return false;
-    }
-    if (!m_hasPrevious && sqlite3_exec(m_db, kCreatePrevious, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return false;
-    }
-    if (m_hasSums && !m_hasUnsummed) return true;
+// entry that lacks one. SQLITE_OK, or the code of the step that failed.
+int StoreFile::migrate() {
+    int rc = SQLITE_OK;
+    if (!m_hasSums) rc = sqlite3_exec(m_db, "ALTER TABLE entries ADD COLUMN sum INTEGER", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !m_hasPrevious) rc = sqlite3_exec(m_db, kCreatePrevious, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK || (m_hasSums && !m_hasUnsummed)) return rc;
     StoreChanges unsummed;
     {
         Statement select(m_db, "SELECT key, value FROM entries WHERE sum IS NULL");
-        if (!select.ok()) return false;
-        int rc;
+        if (!select.ok()) return select.prepareCode();
         while ((rc = select.step()) == SQLITE_ROW) unsummed[columnBytes(select.get(), 0)] = columnBytes(select.get(), 1);
-        if (rc != SQLITE_DONE) return false;
+        if (rc != SQLITE_DONE) return rc;
     }
     Statement update(m_db, "UPDATE entries SET sum = ?2 WHERE key = ?1");
-    if (!update.ok()) return false;
+    if (!update.ok()) return update.prepareCode();
     for (const auto& [key, value] : unsummed) {
         update.bind(1, key);
         update.bind(2, storeEntrySum(key, *value));
-        const int rc = update.step();
-        update.reset();
-        if (rc != SQLITE_DONE) return false;
+        rc = update.run();
+        if (rc != SQLITE_OK) return rc;
     }
-    return true;
+    return SQLITE_OK;
 }
 
-bool StoreFile::writeChanges(const StoreChanges& changes) {
-    if (!migrate()) return false;
+// Every step and every reset is checked, and the first failure's own code
+// is returned: the connection's error code is no witness, since a later
+// reset of another statement clears it.
+int StoreFile::writeChanges(const StoreChanges& changes) {
+    int rc = migrate();
+    if (rc != SQLITE_OK) return rc;
     Statement current(m_db, "SELECT value, sum FROM entries WHERE key = ?1");
     Statement keep(m_db, "INSERT OR REPLACE INTO previous(key, value, sum) VALUES(?1, ?2, ?3)");
     Statement upsert(m_db, "INSERT OR REPLACE INTO entries(key, value, sum) VALUES(?1, ?2, ?3)");
     Statement remove(m_db, "DELETE FROM entries WHERE key = ?1");
-    if (!current.ok() || !keep.ok() || !upsert.ok() || !remove.ok()) return false;
+    for (const Statement* statement : {&current, &keep, &upsert, &remove}) {
+        if (!statement->ok()) return statement->prepareCode();
+    }
     for (const auto& [key, value] : changes) {
         if (!value) {
             remove.bind(1, key);
-            const int rc = remove.step();
-            remove.reset();
-            if (rc != SQLITE_DONE) return false;
+            rc = remove.run();
+            if (rc != SQLITE_OK) return rc;
             continue;
         }
         // The version being replaced becomes the previous one, when it is
         // good: a damaged one must not push out the last good version.
         current.bind(1, key);
-        int rc = current.step();
+        rc = current.step();
+        std::optional<std::string> old;
         if (rc == SQLITE_ROW) {
-            const std::string old = columnBytes(current.get(), 0);
+            const std::string bytes = columnBytes(current.get(), 0);
             const bool good = sqlite3_column_type(current.get(), 1) == SQLITE_NULL ||
-                              sqlite3_column_int64(current.get(), 1) == storeEntrySum(key, old);
-            if (good && old != *value) {
-                keep.bind(1, key);
-                keep.bind(2, old);
-                keep.bind(3, storeEntrySum(key, old));
-                rc = keep.step();
-                keep.reset();
-                if (rc != SQLITE_DONE) {
-                    current.reset();
-                    return false;
-                }
-            }
-        } else if (rc != SQLITE_DONE) {
-            current.reset();
-            return false;
+                              sqlite3_column_int64(current.get(), 1) == storeEntrySum(key, bytes);
+            if (good && bytes != *value) old = bytes;
         }
-        current.reset();
+        rc = current.resetAfter(rc);
+        if (rc != SQLITE_OK) return rc;
+        if (old) {
+            keep.bind(1, key);
+            keep.bind(2, *old);
+            keep.bind(3, storeEntrySum(key, *old));
+            rc = keep.run();
+            if (rc != SQLITE_OK) return rc;
+        }
         upsert.bind(1, key);
         upsert.bind(2, *value);
         upsert.bind(3, storeEntrySum(key, *value));
-        rc = upsert.step();
-        upsert.reset();
-        if (rc != SQLITE_DONE) return false;
+        rc = upsert.run();
+        if (rc != SQLITE_OK) return rc;
     }
-    return true;
+    return SQLITE_OK;
 }
 
 bool StoreFile::write(const StoreChanges& changes) {
@@ -414,12 +438,12 @@ bool StoreFile::write(const StoreChanges& changes) {
         return false;
     }
     int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = writeChanges(changes) ? SQLITE_OK : sqlite3_errcode(m_db);
-        if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
-    }
+    if (rc == SQLITE_OK) rc = writeChanges(changes);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         noteFailure(rc);
+        // Nothing of a failed transaction may stay: SQLite may have rolled
+        // back only the failed statement.
         if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
@@ -427,6 +451,7 @@ bool StoreFile::write(const StoreChanges& changes) {
     m_hasPrevious = true;
     m_hasUnsummed = false;
     m_fault = StoreFault::none;
+    m_errorText.clear();
     return true;
 }
 

@@ -9,8 +9,9 @@
 //   previous(key, value, sum)   the version each entry had before its last write
 //
 // The values themselves are stored as they were given, byte for byte. The
-// file is kept in write-ahead-log mode with full syncs: one commit costs one
-// sync of the log, and a commit is on the disk when write() returns.
+// file keeps a rollback journal with full syncs, so every commit lives in
+// the file itself (a read-only folder still reads all of them), and a commit
+// is on the disk when write() returns.
 //
 // One StoreFile is used by one thread at a time.
 #pragma once
@@ -61,11 +62,11 @@ private:
     OpenResult connect(const std::string& path);
     OpenResult checkTables();
     OpenResult checkPages();
-    OpenResult setUpLog(const std::string& path);
+    OpenResult setUpJournal(const std::string& path);
     OpenResult createTables();
     OpenResult readEntries(StoreContents& out);
-    bool writeChanges(const StoreChanges& changes);
-    bool migrate();
+    int writeChanges(const StoreChanges& changes);
+    int migrate();
     void close();
     void noteFailure(int rc);
 
@@ -75,6 +76,7 @@ private:
     bool m_hasPrevious = false;  // the previous table exists
     bool m_hasUnsummed = false;  // some entries still lack a checksum
     StoreFault m_fault = StoreFault::none;
+    std::string m_errorText;  // of the last failure; "" after a success
 };
 
 // The checksum kept beside an entry (64-bit FNV-1a over the key's length,

@@ -13,6 +13,21 @@ UserDefaults::~UserDefaults() = default;
 
 std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
     std::unique_ptr<UserDefaults> store(new UserDefaults(filePath));
+    std::string logKept;
+    switch (keepForeignLogAside(filePath, logKept)) {
+    case ForeignLog::none: break;
+    case ForeignLog::keptAside:
+        debugLog("UserDefaults::open: %d: %s-wal is not this store's log; moved aside to %s, never played in",
+                 __LINE__, filePath.c_str(), logKept.c_str());
+        store->m_keptCopies.push_back({KeptCopy::What::foreignLog, logKept});
+        break;
+    case ForeignLog::stuck:
+        // Opening would play it into the file.
+        debugLog("UserDefaults::open: %d: %s-wal is not this store's log and cannot be moved aside; "
+                 "settings and progress will not be saved", __LINE__, filePath.c_str());
+        store->m_openFault = StoreFault::damaged;
+        return store;
+    }
     auto file = std::make_unique<StoreFile>();
     StoreContents contents;
     StoreFile::OpenResult result = file->open(filePath, contents);
@@ -27,6 +42,7 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
         }
         debugLog("UserDefaults::open: %d: %s is damaged; moved aside to %s, starting empty",
                  __LINE__, filePath.c_str(), moved.c_str());
+        store->m_keptCopies.push_back({KeptCopy::What::damagedFile, moved});
         result = file->open(filePath, contents);
     }
     if (result != StoreFile::OpenResult::ok) {
@@ -44,11 +60,18 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
         }
         debugLog("UserDefaults::open: %d: %s has damaged entries; %s", __LINE__, filePath.c_str(),
                  copy.empty() ? "it could not be copied aside" : ("copied aside to " + copy).c_str());
+        store->m_keptCopies.push_back({KeptCopy::What::damagedEntries, copy});
     }
     store->m_openFault = file->fault();  // readOnly when it can only be read
     store->m_entries = std::move(contents.entries);
     store->m_writer = std::make_unique<StoreWriter>(std::move(file), filePath);
     if (!contents.repairs.empty()) store->m_writer->submit(std::move(contents.repairs));
+    return store;
+}
+
+std::unique_ptr<UserDefaults> UserDefaults::openUnsaved(const std::string& filePath, StoreFault why) {
+    std::unique_ptr<UserDefaults> store(new UserDefaults(filePath));
+    store->m_openFault = why;
     return store;
 }
 
@@ -83,6 +106,7 @@ bool UserDefaults::flush() {
     StoreChanges changes;
     for (const std::string& key : m_pending) changes[key] = m_entries[key];
     m_pending.clear();
+    if (m_commitListener) m_commitListener(changes);
     m_writer->submit(std::move(changes));
     return !m_writer->lastWriteFailed();
 }

@@ -12,17 +12,21 @@
 // held back until the outermost Batch ends.
 //
 // A file that is not a database of this store or is damaged is moved aside
-// (its name plus ".damaged-YYYYMMDDhhmmss") and the store starts empty. A
+// (its name plus ".damaged-YYYYMMDDhhmmss") and the store starts empty; so is
+// a write-ahead log that is not the file's own, before it can be played in. A
 // single entry that fails its checksum is read as its previous version (or
 // as missing), logged, and the file is copied aside the same way. A file
 // that cannot be opened at all leaves the store running in memory only;
 // fault() then says why saving fails, as it does after a write that failed.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/store/DamagedFile.h"
 #include "engine/store/StoreFault.h"
@@ -35,6 +39,9 @@ class UserDefaults {
 public:
     // Never returns null: on any failure the store runs in memory.
     static std::unique_ptr<UserDefaults> open(const std::string& filePath);
+    // A store in memory only, for a file that must not be made; fault()
+    // gives why.
+    static std::unique_ptr<UserDefaults> openUnsaved(const std::string& filePath, StoreFault why);
     ~UserDefaults();
 
     UserDefaults(const UserDefaults&) = delete;
@@ -69,6 +76,15 @@ public:
     StoreFault fault() const;
     bool isPersistent() const { return m_writer != nullptr; }  // false: memory only
     const std::string& filePath() const { return m_filePath; }
+    // What opening had to keep aside (a damaged file, a foreign log, a copy
+    // of a file with damaged entries), in the order it happened.
+    const std::vector<KeptCopy>& keptCopies() const { return m_keptCopies; }
+
+    // Told of every commit as flush() hands it to the writer: one call is one
+    // transaction on the disk (the writer may merge queued commits, never
+    // split one). For tests that check what is written together.
+    using CommitListener = std::function<void(const std::map<std::string, std::optional<std::string>>&)>;
+    void setCommitListener(CommitListener listener) { m_commitListener = std::move(listener); }
 
 private:
     explicit UserDefaults(std::string filePath);
@@ -79,6 +95,8 @@ private:
     int m_batchDepth = 0;
     bool m_flushHeld = false;  // a flush was asked for inside a batch
     StoreFault m_openFault = StoreFault::none;
+    std::vector<KeptCopy> m_keptCopies;
+    CommitListener m_commitListener;
     std::unique_ptr<StoreWriter> m_writer;
 };
 

@@ -1,5 +1,6 @@
 #include "tests/program/ProgramRunner.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,4 +67,58 @@ ProgramResult ProgramRunner::run(std::vector<std::string> args, const std::strin
     result.err = readWholeFile(errPath);
     result.log = readWholeFile(logPath);
     return result;
+}
+
+HeldProgram::HeldProgram(const std::string& dataDir, const std::string& script, const std::vector<std::string>& options) {
+    int toChild[2];
+    int fromChild[2];
+    if (pipe(toChild) != 0) return;
+    if (pipe(fromChild) != 0) {
+        close(toChild[0]);
+        close(toChild[1]);
+        return;
+    }
+    m_pid = fork();
+    if (m_pid == 0) {
+        dup2(toChild[0], 0);
+        dup2(fromChild[1], 1);
+        close(toChild[1]);
+        close(fromChild[0]);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<std::string> args = {PETA_PROGRAM, "--script", "-", "--data-dir", dataDir, "--log", "/dev/null"};
+        args.insert(args.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    m_toChild = toChild[1];
+    m_fromChild = fromChild[0];
+    if (m_pid < 0) return;
+    if (write(m_toChild, script.data(), script.size()) != static_cast<ssize_t>(script.size())) return;
+    char c = 0;
+    while (read(m_fromChild, &c, 1) == 1) {
+        if (c == '\n') {
+            m_started = true;
+            break;
+        }
+    }
+}
+
+HeldProgram::~HeldProgram() {
+    if (m_pid > 0) signal(SIGKILL);
+    if (m_toChild >= 0) close(m_toChild);
+    if (m_fromChild >= 0) close(m_fromChild);
+}
+
+int HeldProgram::signal(int sig) {
+    if (m_pid <= 0) return -1;
+    kill(m_pid, sig);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

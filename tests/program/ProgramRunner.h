@@ -34,3 +34,27 @@ private:
     std::string dataDir_;
     int runs_ = 0;
 };
+
+// The program on a script fed through a pipe that stays open, so that it
+// waits for more once the script's lines are done: a game that keeps
+// running, for as long as the test needs it.
+class HeldProgram {
+public:
+    // Starts the program on dataDir with the script (which must print at
+    // least one line) and returns once its first output line came.
+    HeldProgram(const std::string& dataDir, const std::string& script, const std::vector<std::string>& options);
+    ~HeldProgram();  // kills it if it still runs
+    HeldProgram(const HeldProgram&) = delete;
+    HeldProgram& operator=(const HeldProgram&) = delete;
+
+    bool started() const { return m_started; }
+    // Sends the signal and returns the exit code (128 + the signal's number
+    // when it ended the program).
+    int signal(int sig);
+
+private:
+    int m_pid = -1;
+    int m_toChild = -1;
+    int m_fromChild = -1;
+    bool m_started = false;
+};

@@ -1,6 +1,6 @@
 // The desktop's ways out of the real program under scripts: the quit
 // question (it opens once, cancels, quits), the close button, SIGINT and
-// SIGTERM all keeping the coins of a stage in progress without a commit,
+// SIGTERM all committing the coins of a stage in progress,
 // F10's setting in an entry of its own, and key and button names that do not
 // exist.
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ TEST(DesktopQuit, HomeAsksOnceForItsTwoCommandsAndQuitQuits) {
     EXPECT_EQ(count(r.log, "[QUIT] asking"), 1u);
 }
 
-TEST(DesktopQuit, CloseKeepsTheCoinsOfTheRunWithoutACommit) {
+TEST(DesktopQuit, CloseCommitsTheCoinsOfTheRun) {
     ProgramRunner runner;
     const ProgramResult before =
         runner.runScript(std::string(kStageWithACoin) + "dump\nstore SAV_000\nstore DT_AY_SVLIST\nclose\ndump\n",
@@ -86,47 +86,19 @@ TEST(DesktopQuit, CloseKeepsTheCoinsOfTheRunWithoutACommit) {
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_TRUE(contains(stored[0], "COIN\\t")) << stored[0];
     EXPECT_FALSE(contains(stored[0], "COIN\\t\\n")) << "the coin was saved: " << stored[0];
-    EXPECT_EQ(stored[1], lines[2]) << "no commit: the slot list is as it was";
+    EXPECT_NE(stored[1], lines[2]) << "a commit: the slot list has the coins and the time of the quit";
+    const std::string coin = stored[0].substr(stored[0].find("COIN\\t") + 6, 1);  // one digit
+    EXPECT_TRUE(contains(stored[1], "CN\\t3" + coin + "00")) << "the list's coins are the store's: " << stored[1];
     EXPECT_TRUE(contains(before.log, "[QUIT] saved SAV_000"));
 }
 
 namespace {
 
-// Runs the program on a script fed through a pipe, waits for the first
-// output line, sends signal and returns the exit code.
+// Runs the program on a script, waits for the dump after it, sends signal
+// and returns the exit code.
 int runAndSignal(ProgramRunner& runner, const std::string& script, int signal) {
-    int toChild[2];
-    int fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(toChild[0], 0);
-        dup2(fromChild[1], 1);
-        close(toChild[1]);
-        close(fromChild[0]);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<std::string> args = {PETA_PROGRAM, "--script", "-", "--data-dir", runner.dataDir()};
-        args.insert(args.end(), kOptions.begin(), kOptions.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    // The pipe stays open: the program waits for more after the dump.
-    const std::string text = script + "dump\n";
-    if (write(toChild[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) return -1;
-    char c = 0;
-    while (read(fromChild[0], &c, 1) == 1 && c != '\n') {
-    }
-    kill(pid, signal);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(toChild[1]);
-    close(fromChild[0]);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    HeldProgram game(runner.dataDir(), script + "dump\n", kOptions);
+    return game.started() ? game.signal(signal) : -1;
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ std::vector<Event> g_events;
 std::atomic<int> g_count{0};
 std::atomic<int> g_killAt{0};
 std::atomic<bool> g_fail{false};
+std::atomic<int> g_writes{0};
+std::atomic<int> g_failWriteAt{0};
+std::atomic<bool> g_injected{false};
 
 sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->real; }
 
@@ -35,6 +38,10 @@ bool happen(sqlite3_file* file, Op op) {
         std::lock_guard<std::mutex> lock(g_mutex);
         const char* name = reinterpret_cast<ShimFile*>(file)->name;
         g_events.push_back({op, name != nullptr ? name : ""});
+    }
+    if (op == Op::write && g_failWriteAt != 0 && ++g_writes == g_failWriteAt) {
+        g_injected = true;
+        return false;
     }
     return !(op == Op::write && g_fail);
 }
@@ -148,6 +155,9 @@ void reset() {
     g_killAt = 0;
     g_fail = false;
     g_count = 0;
+    g_failWriteAt = 0;
+    g_writes = 0;
+    g_injected = false;
     std::lock_guard<std::mutex> lock(g_mutex);
     g_events.clear();
 }
@@ -158,6 +168,14 @@ void killBeforeEvent(int n) {
 }
 
 void failWrites(bool fail) { g_fail = fail; }
+
+void failWriteAt(int n) {
+    g_writes = 0;
+    g_injected = false;
+    g_failWriteAt = n;
+}
+
+bool failureInjected() { return g_injected; }
 
 std::vector<Event> events() {
     std::lock_guard<std::mutex> lock(g_mutex);

@@ -25,6 +25,10 @@ void reset();
 void killBeforeEvent(int n);
 // From now on, every write fails with SQLITE_FULL (or stops failing).
 void failWrites(bool fail);
+// Only the n-th write from now (1-based) fails with SQLITE_FULL;
+// failureInjected() then says whether it came.
+void failWriteAt(int n);
+bool failureInjected();
 
 // What happened since the last reset.
 std::vector<Event> events();

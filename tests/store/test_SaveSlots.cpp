@@ -99,9 +99,9 @@ TEST_F(SaveSlotsTest, RecordsAreStoredAsFourPairsWithHexFields) {
         std::string line;
     } cases[] = {
         {{"", "", "", ""}, kFreeLine},
-        {{"SAV_001", "", "120", kDate}, "ID\tSAV_001\tNM\t00\tCN\t31323000\tDT\t" + kDateHex + "\n"},
+        {{"SAV_000", "", "120", kDate}, "ID\tSAV_000\tNM\t00\tCN\t31323000\tDT\t" + kDateHex + "\n"},
         // Tabs and line breaks in a field cannot break the line.
-        {{"SAV_004", "a\tb\nc", "7", ""}, "ID\tSAV_004\tNM\t6109620A6300\tCN\t3700\tDT\t00\n"},
+        {{"SAV_000", "a\tb\nc", "7", ""}, "ID\tSAV_000\tNM\t6109620A6300\tCN\t3700\tDT\t00\n"},
     };
     for (const Case& c : cases) {
         app_->m_savList = {c.record};
@@ -352,7 +352,10 @@ TEST_F(SaveSlotsTest, DeletingTheSixthRecordErasesThatRecord) {
 // may; any other reads as a free slot, and the entry it named stays as it is.
 TEST_F(SaveSlotsTest, OnlySlotNamesAreTakenAsSlotIds) {
     const std::string settings = "SND_OFF\t0\nSND_VOL\t5\n";
-    const char* const bad[] = {"DT_MGR", "SAV_01", "SAV_0001", "SAV_00x", "sav_001", "DT_AY_SVLIST", "SAV_-01"};
+    // Another slot's name too: deleting row 1 would erase slot 0's store,
+    // and playing it would play into slot 0.
+    const char* const bad[] = {"DT_MGR",       "SAV_01",  "SAV_0001", "SAV_00x", "sav_001",
+                               "DT_AY_SVLIST", "SAV_-01", "SAV_000",  "SAV_002", "SAV_101"};
     for (const char* id : bad) {
         SCOPED_TRACE(id);
         const std::string named = std::string(id) == "DT_MGR" ? settings : "kept\n";
@@ -361,7 +364,7 @@ TEST_F(SaveSlotsTest, OnlySlotNamesAreTakenAsSlotIds) {
         store("DT_AY_SVLIST", kFreeLine + "ID\t" + id + "\tNM\t00\tCN\t3900\tDT\t" + kDateHex + "\n");
         LogCapture log;
         dtaySavListLoad();
-        EXPECT_EQ(log.countContaining("not a slot name"), 1u);
+        EXPECT_EQ(log.countContaining("not its slot name"), 1u);
         EXPECT_TRUE(app_->m_savList[1].ID.empty());
         EXPECT_TRUE(app_->m_savList[1].CN.empty());
 
@@ -370,12 +373,12 @@ TEST_F(SaveSlotsTest, OnlySlotNamesAreTakenAsSlotIds) {
         savCommit();
         EXPECT_EQ(app_->m_savList[1].ID, "SAV_001");
         EXPECT_EQ(stored("DT_MGR"), settings);
+        savDelete(1);
         if (std::string(id) != "DT_AY_SVLIST") {
             EXPECT_EQ(stored(id), named);
         }
         store("SAV_001", "");
     }
-    for (const char* id : {"SAV_000", "SAV_004", "SAV_123"}) EXPECT_TRUE(savIsSlotName(id)) << id;
 }
 
 TEST(SaveSlotCoins, ArithmeticSaturatesAndNeverWraps) {

@@ -5,13 +5,15 @@
 // kill both entries must read wholly as before the commit or wholly as after
 // it, never one old and one new. The child that finishes also checks that
 // its commit was synced to the disk before the store reported it written,
-// which fails when full syncs are switched off.
+// which fails when full syncs are switched off, and that the commit was
+// handed to the writer as one transaction.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -30,7 +32,7 @@ namespace {
 
 const char* const kStageIds[] = {"stg_f_1", "stg_f_2", "stg_f_3", "stg_c_c", "stg_c_1"};
 
-enum ChildExit { kCommitted = 0, kNotSynced = 3, kNotWritten = 4 };
+enum ChildExit { kCommitted = 0, kNotSynced = 3, kNotWritten = 4, kSplit = 5 };
 
 struct State {
     std::string list;
@@ -60,15 +62,30 @@ int commitSlot(const std::string& path, const char* coins, const char* clears, H
         savChoose(1);
         app.m_dtSav["COIN"] = coins;
         app.m_dtSav["stg_f_1:C"] = clears;
+        // The commit must reach the writer as one transaction: the writer
+        // merging queued commits would hide a split from the kills alone.
+        std::vector<std::set<std::string>> handedOver;
+        store->setCommitListener([&handedOver](const auto& commit) {
+            handedOver.emplace_back();
+            for (const auto& entry : commit) handedOver.back().insert(entry.first);
+        });
         beforeCommit();
         savCommit();
+        store->setCommitListener(nullptr);
         if (!store->waitUntilWritten()) result = kNotWritten;
+        const std::set<std::string> together = {"DT_AY_SVLIST", "SAV_001"};
+        if (handedOver.size() != 1 || handedOver[0] != together) result = kSplit;
         AppPlatform::setBridge(nullptr);
     }
     // The commit must be synced after its last write.
     const std::vector<testvfs::Event> events = testvfs::events();
     if (result == kCommitted && (events.empty() || events.back().op != testvfs::Op::sync)) result = kNotSynced;
-    store.reset();  // closing checkpoints the log into the file: killed there too
+    // The game goes on saving after the commit (here a setting), so kills
+    // also fall after the commit point.
+    store->setStringForKey("DT_MGR", coins);
+    store->flush();
+    store->waitUntilWritten();
+    store.reset();
     return result;
 }
 
@@ -86,7 +103,7 @@ TEST(StoreCrash, AKilledCommitLeavesListAndSlotWhollyOldOrWhollyNew) {
     {
         const std::string scratch = folder.file("scratch.sqlite");
         writeWholeFile(scratch, originalBytes);
-        commitSlot(scratch, "250", "2", [] {});
+        EXPECT_EQ(commitSlot(scratch, "250", "2", [] {}), kCommitted) << "5: the commit was split";
         after = readState(scratch);
     }
     ASSERT_NE(before.list, after.list);
@@ -107,7 +124,7 @@ TEST(StoreCrash, AKilledCommitLeavesListAndSlotWhollyOldOrWhollyNew) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         if (WIFEXITED(status)) {
-            EXPECT_EQ(WEXITSTATUS(status), kCommitted) << "3: the commit was not synced; 4: not written";
+            EXPECT_EQ(WEXITSTATUS(status), kCommitted) << "3: the commit was not synced; 4: not written; 5: split";
             EXPECT_EQ(readState(path), after);
             break;
         }

@@ -77,6 +77,9 @@ TEST(StoreIntegrity, ADamagedEntryReadsAsItsPreviousVersionOrAsMissing) {
             EXPECT_EQ(log.countContaining("copied aside"), 1u);
             EXPECT_EQ(damagedCopyCount(path), 1u);
             EXPECT_EQ(store->fault(), eng::StoreFault::none);
+            ASSERT_EQ(store->keptCopies().size(), 1u);
+            EXPECT_EQ(store->keptCopies()[0].what, eng::KeptCopy::What::damagedEntries);
+            EXPECT_EQ(store->keptCopies()[0].path.rfind(path + ".damaged-", 0), 0u);
         }
         // The good version was written back: the next start is quiet.
         LogCapture log;

@@ -144,9 +144,9 @@ TEST(UserDefaults, FailedWriteKeepsOldFileStateAndRetriesLater) {
     EXPECT_EQ(after->getStringForKey("B"), "new b");
 }
 
-// Each commit is one transaction with one sync of the log, and its changes
-// are synced before the commit counts as written: flushes inside a batch
-// make one commit.
+// Each commit is one transaction, which syncs the store file once (after
+// its journal), and its changes are synced before the commit counts as
+// written: flushes inside a batch make one commit.
 TEST(UserDefaults, ACommitIsOneSyncedTransactionAndABatchIsOneCommit) {
     testvfs::install();
     TempFolder folder;
@@ -156,7 +156,10 @@ TEST(UserDefaults, ACommitIsOneSyncedTransactionAndABatchIsOneCommit) {
     auto syncedCommits = [&] {
         const std::vector<testvfs::Event> events = testvfs::events();
         int syncs = 0;
-        for (const testvfs::Event& e : events) syncs += e.op == testvfs::Op::sync ? 1 : 0;
+        for (const testvfs::Event& e : events) {
+            const bool journal = e.file.size() > 8 && e.file.compare(e.file.size() - 8, 8, "-journal") == 0;
+            syncs += e.op == testvfs::Op::sync && !journal ? 1 : 0;
+        }
         // Nothing written after the last sync.
         EXPECT_FALSE(events.empty());
         if (!events.empty()) {
@@ -222,6 +225,9 @@ TEST(UserDefaults, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
         const std::vector<std::string> copies = damagedCopies(path);
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(readWholeFile(copies[0]), c.bytes);
+        ASSERT_EQ(store->keptCopies().size(), 1u);
+        EXPECT_EQ(store->keptCopies()[0].what, eng::KeptCopy::What::damagedFile);
+        EXPECT_EQ(store->keptCopies()[0].path, copies[0]);
         // ".damaged-" and a 14-digit local time.
         EXPECT_EQ(copies[0].size(), path.size() + 9 + 14);
 

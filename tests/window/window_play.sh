@@ -4,10 +4,11 @@
 # F11 in and out giving the whole picture, F10's whole-number scale in full
 # screen, the quit question opened and
 # cancelled, stage 1 entered with clicks, one plain click on the Front arrow
-# stepping once, five W keys to the clear, then SIGTERM, after which the
-# clear is stored. Then again with keys alone: the focus frame shown by the
-# first arrow, Enter through the title, a new slot, home and the stage
-# list, W to the clear, Enter on the result's NEXT into stage 2.
+# stepping once, a second game on the same saves refused in its own window,
+# five W keys to the clear, then SIGTERM, after which the clear is stored.
+# Then again with keys alone: the focus frame shown by the first arrow, Enter
+# through the title, a new slot, home and the stage list, W to the clear,
+# Enter on the result's NEXT into stage 2.
 #   window_play.sh PETA_RELAY WINDOW_SHOT WORK_DIR
 set -u
 GAME=$1
@@ -116,6 +117,27 @@ click 163 629; sleep 2.5
 # One plain click on Front (press and release as fast as xdotool goes): one step.
 click 192 160; sleep 1.5
 grab_and_compare step-window "$WORK/step-driver.png"
+
+# A second game on the same saves is refused in its own window: the
+# dialog's one button closes it with exit 1, and the first plays on.
+"$GAME" --data-dir "$WORK/data" "${OPTS[@]}" --log /dev/null > "$WORK/second.out" 2>&1 &
+SECOND_PID=$!
+SECOND=""
+for _ in $(seq 50); do
+    SECOND=$(xdotool search --name "Peta's Relay" | grep -vx "$WID" | head -n1)
+    [ -n "$SECOND" ] && break
+    sleep 0.1
+done
+[ -n "$SECOND" ] || fail "the second game opened no window"
+sleep 1.5
+"$SHOT" grab "$SECOND" "$WORK/second-window.png" > /dev/null || fail "cannot grab the second game's window"
+xdotool mousemove --window "$SECOND" 320 530 click 1  # CLOSE, at design (320, 430)
+wait "$SECOND_PID"
+CODE=$?
+[ "$CODE" = 1 ] || fail "the second game ended with $CODE, not 1"
+grep -q "Peta's Relay is already running with these saves" "$WORK/second.out" || fail "the second game did not say why"
+xdotool windowfocus "$WID"  # no window manager hands the keyboard back
+sleep 0.5
 
 # Five more steps by keyboard reach the goal.
 for _ in 1 2 3 4 5; do
