@@ -2,12 +2,13 @@
 # and `make test` (the same set-up, then every test through CTest).
 BUILD     ?= build
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES  := $(shell grep -v '^\#' debian-packages.txt | grep -v '^$$')
+PACKAGES  := $(shell cat debian-packages.txt web/packages.txt | grep -v '^\#' | grep -v '^$$')
 BUILDTYPE ?= RelWithDebInfo
 
 PREFIX    ?= /usr/local
 
-.PHONY: all deps configure build play test bench clean install screenshots deb check-sanitizers soak
+.PHONY: all deps configure build play test bench clean install screenshots deb check-sanitizers soak \
+        web serve-web web-test-deps
 
 all: build
 
@@ -32,12 +33,13 @@ play: build
 	  echo "Without one, run it headless: $(BUILD)/peta-relay --headless --script FILE"; exit 1; fi
 	@$(BUILD)/peta-relay
 
-test: build
+test: build web web-test-deps
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build web web-test-deps
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	@bash bench/side_by_side.sh $(BUILD)
+	@node web/bench/web_bench.js $(WEB_SITE)
 
 # `make install PREFIX=DIR` (DESTDIR=... stages it elsewhere, as packagers do).
 install: build
@@ -73,6 +75,31 @@ soak: deps
 	@cmake --build --preset asan -j $(JOBS) --target peta-relay soak
 	@$(SANITIZER_ENV) $(ASAN_BUILD)/tools/soak/soak --game $(ASAN_BUILD)/peta-relay \
 	  --minutes $(MINUTES) --seed $(SEED) --out $(ASAN_BUILD)/soak
+
+# The web build (web/): the libraries from Debian's source packages, built
+# once into $(BUILD)/web/deps, then the game into $(BUILD)/web/game/site.
+WEB_BUILD := $(BUILD)/web
+WEB_SITE  := $(WEB_BUILD)/game/site
+WEB_ENV   := NODE_PATH=/usr/share/nodejs
+web: build
+	@$(MAKE) --no-print-directory -f web/deps/Makefile OUT=$(WEB_BUILD)/deps -j $(JOBS)
+	@if [ ! -f $(WEB_BUILD)/game/CMakeCache.txt ]; then \
+	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_CROSSCOMPILING_EMULATOR="node;--no-experimental-fetch" -DPETA_BUILD_TESTS=OFF \
+	    -DPETA_WEB_PREFIX=$(abspath $(WEB_BUILD)/deps/prefix) -DPETA_WEB_ICONS=$(abspath $(BUILD)/icons) \
+	    > $(WEB_BUILD)/game-configure.log 2>&1 || { cat $(WEB_BUILD)/game-configure.log; exit 1; }; fi
+	@$(WEB_ENV) cmake --build $(WEB_BUILD)/game -j $(JOBS)
+
+# Serves the web build on this machine only: `make serve-web [PORT=8080]`.
+PORT ?= 8080
+serve-web: web
+	@node web/serve.js $(WEB_SITE) $(PORT)
+
+# puppeteer-core for the browser test, as package-lock.json pins it; it
+# drives Debian's Chromium and must never download a browser of its own.
+web-test-deps: deps
+	@if [ ! -f web/test/node_modules/.package-lock.json ] || [ web/test/package-lock.json -nt web/test/node_modules/.package-lock.json ]; then \
+	  cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error; fi
 
 clean:
 	rm -rf $(BUILD)

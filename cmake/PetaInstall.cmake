@@ -3,7 +3,6 @@
 # Debian package asks for games/ and share/games/peta-relay/ instead. The
 # program finds its files relative to itself first, so an install that is
 # moved or unpacked elsewhere keeps working.
-set(PETA_APP_ID org.petasrelay.PetasRelay)
 set(PETA_INSTALL_BINDIR bin CACHE STRING "Program folder below the install prefix")
 set(PETA_INSTALL_DATADIR share/peta-relay CACHE STRING "Game files folder below the install prefix")
 set(PETA_INSTALL_SHAREDIR share)

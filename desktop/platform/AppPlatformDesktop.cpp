@@ -7,21 +7,17 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <utility>
 
+#include "desktop/platform/LocalClock.h"
+#include "desktop/platform/StoreLinks.h"
 #include "engine/base/Log.h"
 #include "platform/PlatformSettings.h"
 
 extern char** environ;
 
 namespace {
-
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
 
 // One log line for text that may hold line breaks.
 std::string oneLine(const std::string& text) {
@@ -67,30 +63,14 @@ AppPlatformDesktop::AppPlatformDesktop(std::string dataFolder) : m_ssDataFolder(
 
 AppPlatformDesktop::~AppPlatformDesktop() { reapOpeners(); }
 
-bool AppPlatformDesktop::isOpenableUrl(const std::string& url) {
-    bool ours = false;
-    for (const char* prefix : {g_ssReviewUrlPrefix, g_ssAllAppUrlPrefix}) {
-        const bool web = startsWith(prefix, "https://") || startsWith(prefix, "http://");
-        if (web && startsWith(url, prefix)) ours = true;
-    }
-    if (!ours) return false;
-    for (unsigned char c : url) {
-        if (c <= 0x20 || c >= 0x7F) return false;
-    }
-    return true;
-}
+bool AppPlatformDesktop::isOpenableUrl(const std::string& url) { return isOpenableStoreUrl(url); }
 
 bool AppPlatformDesktop::getDateTime(std::string& out) {
     if (!m_ssFixedDate.empty()) {
         out = m_ssFixedDate;
         return true;
     }
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char text[32];
-    if (!localtime_r(&now, &local) || std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local) == 0) return false;
-    out = text;
-    return true;
+    return localDateTimeText(out);
 }
 
 std::string AppPlatformDesktop::keepScreenshot(const std::string& imagePath) const {

@@ -2,9 +2,37 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace eng {
 namespace {
+
+// A decimal number at the start of [at, end), as std::from_chars reads it;
+// null when there is none. The web build's C++ library has no floating-point
+// from_chars, so there strtof reads a copy of the number's characters (which
+// keeps hex, "inf" and "nan" out, as from_chars does; the program never
+// changes the C locale, so the decimal point is '.').
+const char* readFloat(const char* at, const char* end, float& value) {
+#if defined(__cpp_lib_to_chars)
+    const std::from_chars_result r = std::from_chars(at, end, value);
+    return r.ec == std::errc() ? r.ptr : nullptr;
+#else
+    char token[64];
+    size_t length = 0;
+    while (at + length < end && length + 1 < sizeof token && std::strchr("0123456789.eE+-", at[length]) &&
+           at[length] != '\0') {
+        token[length] = at[length];
+        ++length;
+    }
+    token[length] = '\0';
+    if (length == 0 || token[0] == '+') return nullptr;
+    char* stop = nullptr;
+    value = std::strtof(token, &stop);
+    if (stop == token) return nullptr;
+    return at + (stop - token);
+#endif
+}
 
 // A cursor over the text; every read checks the end first, so malformed
 // input can only make a parse fail.
@@ -30,11 +58,11 @@ public:
     bool readNumber(float& out) {
         skipSpaces();
         float value = 0.0f;
-        const std::from_chars_result r = std::from_chars(m_at, m_end, value);
-        if (r.ec != std::errc() || !std::isfinite(value)) {
+        const char* next = readFloat(m_at, m_end, value);
+        if (!next || !std::isfinite(value)) {
             return false;
         }
-        m_at = r.ptr;
+        m_at = next;
         out = value;
         return true;
     }

@@ -4,6 +4,32 @@
 
 namespace eng {
 
+namespace {
+
+std::function<void()>& writeListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
+}  // namespace
+
+void setStoreWriteListener(std::function<void()> listener) { writeListener() = std::move(listener); }
+
+#if PETA_STORE_INLINE_WRITES
+StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file, std::string filePath)
+    : m_file(std::move(file)), m_filePath(std::move(filePath)) {}
+
+StoreWriter::~StoreWriter() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    retryFailedAtExit(lock);
+}
+
+void StoreWriter::submit(StoreChanges changes) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_queue.push_back(std::move(changes));
+    writeQueued(lock);
+}
+#else
 StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file, std::string filePath)
     : m_file(std::move(file)), m_filePath(std::move(filePath)), m_thread([this] { run(); }) {}
 
@@ -23,6 +49,7 @@ void StoreWriter::submit(StoreChanges changes) {
     }
     m_wake.notify_one();
 }
+#endif
 
 bool StoreWriter::waitUntilWritten() {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -47,42 +74,51 @@ bool StoreWriter::writeOnce(StoreChanges& changes) {
     return false;
 }
 
+void StoreWriter::writeQueued(std::unique_lock<std::mutex>& lock) {
+    // What failed last time goes first, so that later values win.
+    StoreChanges changes = std::move(m_failed);
+    m_failed.clear();
+    std::vector<StoreChanges> queued = std::move(m_queue);
+    m_queue.clear();
+    m_busy = true;
+    lock.unlock();
+
+    for (StoreChanges& commit : queued) {
+        for (auto& entry : commit) changes[entry.first] = std::move(entry.second);
+    }
+    const bool ok = changes.empty() || writeOnce(changes);
+    if (ok && !changes.empty() && writeListener()) writeListener()();
+
+    lock.lock();
+    m_lastFailed = !ok;
+    if (!ok) {
+        if (m_firstFault == StoreFault::none) m_firstFault = m_file->fault();
+        m_failed = std::move(changes);
+    }
+    m_busy = false;
+    m_idle.notify_all();
+}
+
+void StoreWriter::retryFailedAtExit(std::unique_lock<std::mutex>& lock) {
+    // A last try at exit for what failed before: the disk may have room now.
+    if (m_failed.empty()) return;
+    StoreChanges changes = std::move(m_failed);
+    m_failed.clear();
+    lock.unlock();
+    const bool ok = writeOnce(changes);
+    if (ok && writeListener()) writeListener()();
+    lock.lock();
+    m_lastFailed = !ok;
+}
+
 void StoreWriter::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
         if (m_queue.empty()) break;  // stopping, and nothing left to write
-        // What failed last time goes first, so that later values win.
-        StoreChanges changes = std::move(m_failed);
-        m_failed.clear();
-        std::vector<StoreChanges> queued = std::move(m_queue);
-        m_queue.clear();
-        m_busy = true;
-        lock.unlock();
-
-        for (StoreChanges& commit : queued) {
-            for (auto& entry : commit) changes[entry.first] = std::move(entry.second);
-        }
-        const bool ok = changes.empty() || writeOnce(changes);
-
-        lock.lock();
-        m_lastFailed = !ok;
-        if (!ok) {
-            if (m_firstFault == StoreFault::none) m_firstFault = m_file->fault();
-            m_failed = std::move(changes);
-        }
-        m_busy = false;
-        m_idle.notify_all();
+        writeQueued(lock);
     }
-    // A last try at exit for what failed before: the disk may have room now.
-    if (!m_failed.empty()) {
-        StoreChanges changes = std::move(m_failed);
-        m_failed.clear();
-        lock.unlock();
-        const bool ok = writeOnce(changes);
-        lock.lock();
-        m_lastFailed = !ok;
-    }
+    retryFailedAtExit(lock);
 }
 
 }  // namespace eng

@@ -5,9 +5,14 @@
 // entry wholly old or wholly new. A commit that fails stays and is written
 // again with the next one. Stopping (the destructor) writes everything still
 // waiting before it returns, so nothing handed over is lost at exit.
+//
+// Built with PETA_STORE_INLINE_WRITES (the web build, which has no threads),
+// each commit is written inside submit() instead, with the same merging and
+// retrying of failed commits.
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +22,11 @@
 #include "engine/store/StoreFile.h"
 
 namespace eng {
+
+// Called after every write that reached the store file, on the thread that
+// wrote it (the web build copies its save folder to the browser's storage
+// then); an empty function for none.
+void setStoreWriteListener(std::function<void()> listener);
 
 class StoreWriter {
 public:
@@ -35,6 +45,10 @@ public:
 
 private:
     void run();
+    // Writes everything queued (and what failed before) as one commit;
+    // called with the lock held, which it lets go while writing.
+    void writeQueued(std::unique_lock<std::mutex>& lock);
+    void retryFailedAtExit(std::unique_lock<std::mutex>& lock);
     bool writeOnce(StoreChanges& changes);
 
     std::unique_ptr<StoreFile> m_file;
@@ -48,7 +62,7 @@ private:
     bool m_stop = false;
     bool m_lastFailed = false;
     StoreFault m_firstFault = StoreFault::none;
-    std::thread m_thread;  // last: starts once everything above exists
+    std::thread m_thread;  // last: starts once everything above exists (none with inline writes)
 };
 
 }  // namespace eng
