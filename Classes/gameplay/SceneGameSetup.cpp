@@ -19,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TmxTiledMap.h"
 #include "gameplay/BoardGeometry.h"
+#include "gameplay/HintSession.h"
 #include "gameplay/ScenePause.h"
 #include "platform/AppPlatform.h"
 #include "rules/BoardRandom.h"
@@ -313,6 +314,7 @@ void SceneGame::update(float) {
     }
     if (m_pad.getFrameKey() != 0 && m_lStatus == kStatusPlaying) movePlayer();
     m_pad.endFrame();
+    updateHint();
     refreshPreview();
     refreshHeldCue();
 }
@@ -343,6 +345,8 @@ void SceneGame::pauseGame() {
     m_pPauseScreen = createPauseScreen();
     if (m_pPauseScreen) addChild(m_pPauseScreen.get(), kZPauseScreen);
     m_bPause = true;
+    interruptHint();
+    showHint();
     refreshPreview();
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 // Position of each game folder in the direction; lower may not include higher.
 const std::map<std::string, int> kGameLayers = {
-    {"rules", 0}, {"maps", 1}, {"store", 2}, {"platform", 3}, {"widgets", 4},
-    {"gameplay", 5}, {"screens", 6}, {"app", 7},
+    {"rules", 0}, {"solve", 1}, {"maps", 2}, {"store", 3}, {"platform", 4}, {"widgets", 5},
+    {"gameplay", 6}, {"screens", 7}, {"app", 8},
 };
 
 bool isSource(const fs::path& p) {
@@ -30,12 +30,14 @@ std::string checkGameInclude(const std::string& folder, const std::string& inclu
     const std::string target = firstPart(include);
     if (target.empty()) return "";  // a header of the same folder, by its bare name
     if (target == "engine") {
-        if (folder != "rules") return "";
+        if (folder != "rules" && folder != "solve") return "";
         if (include.rfind("engine/base/", 0) == 0 || include.rfind("engine/platform/", 0) == 0) return "";
-        return "the rules include only engine/base and engine/platform";
+        return "the " + folder + " include only engine/base and engine/platform";
     }
     const auto to = kGameLayers.find(target);
     if (to == kGameLayers.end()) return "Classes includes nothing outside the game and the engine";
+    // The search links the rules alone, so the solver program needs no maps or stores.
+    if (folder == "solve" && target != "rules" && target != "solve") return "the search includes only the rules";
     if (to->second > from->second) return folder + " is below " + target;
     return "";
 }
