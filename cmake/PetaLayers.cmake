@@ -2,7 +2,7 @@
 # own, petas_<folder>, that may link only the folders before it in this list
 # (and the engine): the build refuses an upward link as the include check
 # (tests/layout) refuses an upward include.
-set(PETA_GAME_LAYERS rules maps store platform widgets gameplay screens app)
+set(PETA_GAME_LAYERS rules solve maps store platform widgets gameplay screens app)
 set(PETA_LAYERS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # peta_check_layer_links(LAYER links...)

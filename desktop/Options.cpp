@@ -54,9 +54,9 @@ const char* helpText() {
            "  --help, --version     show this text, or the version\n"
            "\n"
            "Keys in a stage: Q W E / A S D the pad, or the arrows (Shift+Left/Right: back turns);\n"
-           "  Space or Enter catch; Escape or P pause; hold Tab to preview a move. Controller:\n"
-           "  d-pad or stick, shoulders back turns, A catch, Start pause, B back. Elsewhere:\n"
-           "  Escape or Backspace is the back key, F1 the menu key.\n";
+           "  Space or Enter catch; Escape or P pause; hold Tab to preview a move; H a hint.\n"
+           "  Controller: d-pad or stick, shoulders back turns, A catch, Start pause, Y hint,\n"
+           "  B back. Elsewhere: Escape or Backspace is the back key, F1 the menu key.\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {

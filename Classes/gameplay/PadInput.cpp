@@ -134,6 +134,8 @@ void PadInput::hover(const eng::Vec2* p) {
     previewChanged();
 }
 
+void PadInput::askHint() { m_scene.askHint(); }
+
 void PadInput::setPreviewKey(bool bHeld) {
     if (bHeld == m_bPreviewKey) return;
     m_bPreviewKey = bHeld;

@@ -87,6 +87,11 @@ public:
     // The move to preview now, None when nothing is to be previewed.
     PadMove getPreviewMove() const;
 
+    // ---- Hint -----------------------------------------------------------------
+    // The hint key (desktop keys and controllers only: touch play has none).
+    void askHint();
+    eng::MenuItem* getCatchItem() const { return m_pCatchItem; }
+
     // ---- Per frame ------------------------------------------------------------
     // The code to act on this frame: the held one, else one pressed (and let
     // go) since the last frame; 0 for none.

@@ -19,6 +19,10 @@ void PadSeam::setPreviewKey(bool bHeld) {
     if (m_pPad && (!bHeld || isTakingPresses())) m_pPad->setPreviewKey(bHeld);
 }
 
+void PadSeam::askHint() {
+    if (isTakingPresses()) m_pPad->askHint();
+}
+
 void PadSeam::hover(const eng::Vec2* p) {
     if (m_pPad && (p == nullptr || isTakingPresses())) m_pPad->hover(p);
 }

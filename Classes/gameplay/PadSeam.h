@@ -24,6 +24,8 @@ public:
     void holderDown(int32_t holderId, PadControl control);
     void holderUp(int32_t holderId);
     void setPreviewKey(bool bHeld);
+    // The hint key: asks the stage for a hint from where Peta stands.
+    void askHint();
     // The mouse rests on design point p with no button pressed; nullptr when
     // it left the picture (which reaches the pad even during a fade).
     void hover(const eng::Vec2* p);

@@ -12,6 +12,7 @@
 //   [SETUP]  construction, the set-up steps, board queries           SceneGameSetup.cpp
 //   [FRAME]  the per-frame step trigger, touches, pause and resume   SceneGameFrame.cpp
 //   [PREVIEW] the marks of a move previewed on the desktop            SceneGamePreview.cpp
+//   [HINT]   the desktop's hint: the next move of a way from here      SceneGameHint.cpp
 //   [HUD]    coin counter and life bar                               SceneGameHud.cpp
 //   [MOVE]   pad steps: straight halves, arc halves, object moves     SceneGameMove.cpp
 //   [TILE]   cells entered: coins, pits, bumps and lives              SceneGameTile.cpp
@@ -26,6 +27,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@
 #include "rules/ObjectEx.h"
 #include "rules/PosEx.h"
 #include "rules/TileLayers.h"
+#include "solve/Search.h"
 
 namespace eng {
 class Event;
@@ -53,6 +56,8 @@ class Touch;
 }  // namespace eng
 
 class CharaYB;
+class HintSession;
+struct StageDef;
 
 class SceneGame : public eng::Layer {
 public:
@@ -133,8 +138,24 @@ public:
     // The marks of the move the pad previews now; none while paused, out of
     // play, or during a step.
     std::vector<PreviewCell> getPreviewCells() const;
-    // Redraws the marks when they changed.
+    // Redraws the marks (the preview's and the hint's) when they changed.
     void refreshPreview();
+
+    // ---- [HINT] -------------------------------------------------------------
+    // Gives the stage its hint (a stage with a definition, on the desktop;
+    // stages without one have none). def must outlive the scene.
+    void enableHint(const StageDef& def);
+    // H or the controller's Y: a hint for the board at rest (asked during a
+    // step, it waits for the step's end). Nothing while paused or out of play.
+    void askHint();
+    // The driver's wait for the answer of a hint under way.
+    void waitForHint();
+    // The session, or null where the stage has no hint.
+    const HintSession* getHint() const;
+    // The move the hint marks now, if any (at rest in play only).
+    std::optional<solver::SolverMove> getHintMove() const;
+    // The cells the hinted move marks, as the preview would mark them.
+    std::vector<PreviewCell> getHintCells() const;
 
     // ---- [HUD] --------------------------------------------------------------
     void updateCoin();
@@ -273,6 +294,13 @@ private:
     void endFall(bool bEndsGame);
     void presentGameOverWhenDue();
     float getVisibleWidth() const;
+    // In play, not paused, and no step, fall or landing under way.
+    bool isBoardAtRest() const;
+    // A move, a catch or a pause begins: the hint's search stops.
+    void interruptHint();
+    // Feeds the board at rest to the hint and redraws what it shows.
+    void updateHint();
+    void showHint();
 
     TileLayers m_layers;                    // the map's layers as the rules read them
     MoveOutcome m_outcome;                  // the step in progress as the rules resolved it
@@ -282,7 +310,14 @@ private:
     bool m_bGameOverDue = false;            // a fall ended the game; the presentation waits for the rest
     eng::RefPtr<eng::Node> m_pPauseScreen;  // open pause screen, or none
     eng::Node* m_pPreviewLayer = nullptr;   // the marks drawn on the board, or none yet
-    std::vector<PreviewCell> m_aryPreviewShown;  // the marks drawn now
+    std::vector<PreviewCell> m_aryPreviewShown;  // the preview's marks drawn now
+    std::vector<PreviewCell> m_aryHintShown;     // the hint's marks drawn now
+    const StageDef* m_pHintDef = nullptr;        // the stage a hint searches, or none
+    std::unique_ptr<HintSession> m_pHint;        // made on the first question
+    eng::Node* m_pHintText = nullptr;            // the thinking mark or the message, or none
+    std::string m_ssHintShown;                   // its text
+    eng::Node* m_pHintButton = nullptr;          // the button the hint frames, or none
+    eng::Node* m_pHintFrame = nullptr;           // that frame
     eng::MenuItemSprite* m_pCatchButton = nullptr;  // the catch button's item
     eng::RefPtr<eng::Node> m_pHeldMark;         // the held cue's corners, made when first needed
     eng::Node* m_pHeldCueOn = nullptr;          // the object sprite wearing them, or none

@@ -32,6 +32,7 @@ void SceneGame::update(float) {
     }
     if (m_pad.getFrameKey() != 0 && m_lStatus == kStatusPlaying) movePlayer();
     m_pad.endFrame();
+    updateHint();
     refreshPreview();
     refreshHeldCue();
 }
@@ -62,6 +63,8 @@ void SceneGame::pauseGame() {
     m_pPauseScreen = createPauseScreen();
     if (m_pPauseScreen) addChild(m_pPauseScreen.get(), kZPauseScreen);
     m_bPause = true;
+    interruptHint();
+    showHint();
     refreshPreview();
 }
 

@@ -29,6 +29,7 @@ void SceneGame::menuCallbackCatch(eng::Ref*) {
     if (m_lStatus != kStatusPlaying || isStepRunning()) return;
     removeBalloon();
     const CatchOutcome outcome = resolveCatch(getBoardState());
+    if (outcome.result == CatchResult::Catch || outcome.result == CatchResult::Release) interruptHint();
     switch (outcome.result) {
     case CatchResult::Catch: {
         const auto it = m_mapObject.find(outcome.posObject);

@@ -65,6 +65,7 @@ void SceneGame::movePlayer() {
     if (outcome.result == StepResult::Ignored) return;  // not in play, or no such pad code
 
     removeBalloon();
+    interruptHint();
     m_outcome = std::move(outcome);
     m_lEventNext = 0;
     m_posObjLanding.reset();

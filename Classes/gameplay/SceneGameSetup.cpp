@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TmxTiledMap.h"
 #include "gameplay/BoardGeometry.h"
+#include "gameplay/HintSession.h"
 #include "gameplay/PadSeam.h"
 #include "platform/AppPlatform.h"
 #include "rules/BoardRandom.h"

@@ -78,6 +78,7 @@ bool initStageScene(SceneGame& game, const StageDef& stage) {
 
     game.m_ssMapFile = def->ssMapFile;
     if (!game.SceneGame::init()) return false;
+    game.enableHint(stage);
 
     // The hero: its cell first, so the rocks' choices never take it.
     const std::vector<PosEx> heroCells = drawCells(game, heroChoice(*def, bReplay), {def->posHeroFallback});

@@ -1,6 +1,6 @@
 # The gameplay scene: where cells sit on screen, marks drawn on cells, the pad, and SceneGame's
 # sections (set-up, HUD, moves, tiles, holding, coins, results, the move
-# preview) and the pad's one way in.
+# preview, the hint) and the pad's one way in.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BoardGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArcGeometry.cpp
@@ -19,6 +19,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameCoin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGameResult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneGamePreview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneGameHint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HintSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenePause.cpp
 )
 # The stage scenes and their catalogue, the card stage with its result, and a

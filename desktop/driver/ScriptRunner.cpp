@@ -12,6 +12,8 @@
 #include "desktop/driver/VirtualController.h"
 #include "desktop/play/DesktopPlay.h"
 #include "engine/store/UserDefaults.h"
+#include "gameplay/HintSession.h"
+#include "gameplay/SceneGame.h"
 #include "gameplay/StageCatalogue.h"
 #include "host/GameHost.h"
 #include "screens/SceneStgJs.h"
@@ -108,6 +110,24 @@ bool ScriptRunner::runKeyCommand(const std::string& cmd, const std::string& name
     if (cmd != "keyup") sendKey(SDL_KEYDOWN, *scancode);
     if (cmd == "press") host_.advanceFrame();
     if (cmd != "keydown") sendKey(SDL_KEYUP, *scancode);
+    return true;
+}
+
+bool ScriptRunner::runHint(int n) {
+    SceneGame* game = host_.app().m_pSceneGame;
+    if (!game || game->m_lStatus != kStatusPlaying) return fail(n, "hint: no stage is in play");
+    game->askHint();
+    if (!game->getHint()) return fail(n, "hint: this stage has no hint");
+    // A step under way ends first: the hint is for the board it leaves.
+    constexpr int kMaxFrames = 600;
+    for (int i = 0; i < kMaxFrames && game->getHint()->shown() == HintSession::Shown::Thinking; ++i) {
+        game->waitForHint();
+        if (game->getHint()->shown() == HintSession::Shown::Thinking) host_.advanceFrame();
+        if (host_.app().m_pSceneGame != game) return fail(n, "hint: the stage ended before the answer");
+    }
+    const std::string line = hintLineJson(*game);
+    if (line.empty()) return fail(n, "hint: no answer");
+    out_ << line << '\n';
     return true;
 }
 
@@ -252,6 +272,9 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
     } else if (cmd == "dump") {
         if (!expect(0)) return false;
         out_ << dumpStateJson(host_) << '\n';
+    } else if (cmd == "hint") {
+        if (!expect(0)) return false;
+        if (!runHint(n)) return false;
     } else if (cmd == "tree") {
         if (!expect(0)) return false;
         out_ << dumpTreeJson() << '\n';

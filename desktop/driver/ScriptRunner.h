@@ -55,6 +55,8 @@ private:
     // script holds down.
     void sendKey(Uint32 type, SDL_Scancode scancode);
     bool runKeyCommand(const std::string& cmd, const std::string& name, int line);
+    // `hint`: asks the stage for a hint, waits for the answer and prints it.
+    bool runHint(int line);
 
     GameHost& host_;
     std::ostream& out_;

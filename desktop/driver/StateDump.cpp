@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "gameplay/HintSession.h"
 #include "engine/ui/FocusNavigator.h"
 #include "gameplay/SceneGame.h"
 #include "host/GameHost.h"
@@ -124,6 +125,14 @@ std::string dumpStateJson(GameHost& host) {
             json.beginArray().value(mark.pos.x).value(mark.pos.y).value(previewMarkName(mark.mark)).endArray();
         }
         json.endArray();
+        // The word of the hint shown now, as the `hint` line has it.
+        const HintSession* hint = game->getHint();
+        const std::optional<solver::SolverMove> move = game->getHintMove();
+        if (move) {
+            json.key("hint").value(solver::moveName(*move));
+        } else if (hint && (hint->shown() == HintSession::Shown::NoWay || hint->shown() == HintSession::Shown::GaveUp)) {
+            json.key("hint").value(hint->word());
+        }
     }
     json.key("dialog");
     if (host.quitQuestion().isOpen()) {
@@ -141,6 +150,24 @@ std::string dumpStateJson(GameHost& host) {
         json.endObject();
     } else {
         json.null();
+    }
+    json.endObject();
+    return json.str();
+}
+
+std::string hintLineJson(const SceneGame& game) {
+    const HintSession* hint = game.getHint();
+    if (!hint) return "";
+    JsonWriter json;
+    json.beginObject();
+    if (const std::optional<solver::SolverMove> move = game.getHintMove()) {
+        json.key("hint").value(solver::moveName(*move));
+        json.key("proven").value(hint->isProven());
+        json.key("remaining").value(static_cast<long long>(hint->remaining()));
+    } else if (hint->shown() == HintSession::Shown::NoWay || hint->shown() == HintSession::Shown::GaveUp) {
+        json.key("hint").value(hint->word());
+    } else {
+        return "";
     }
     json.endObject();
     return json.str();

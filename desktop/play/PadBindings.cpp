@@ -103,6 +103,9 @@ KeyMeaning keyMeaning(SDL_Scancode scancode, bool bShift) {
         case SDL_SCANCODE_PAGEDOWN:
             meaning.focus = FocusAction::PageDown;
             return meaning;
+        case SDL_SCANCODE_H:
+            meaning.bHint = true;
+            return meaning;
         case SDL_SCANCODE_ESCAPE:
             meaning.pad = PadControl::Pause;
             break;
@@ -137,6 +140,9 @@ KeyMeaning controllerButtonMeaning(SDL_GameControllerButton button) {
             meaning.engineKey = eng::KeyCode::Back;
             meaning.bCancel = true;
             meaning.focus = FocusAction::Back;
+            return meaning;
+        case SDL_CONTROLLER_BUTTON_Y:
+            meaning.bHint = true;
             return meaning;
         default:
             return meaning;

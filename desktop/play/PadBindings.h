@@ -7,6 +7,7 @@
 //   Space, Enter        catch and release
 //   Escape, P           pause and resume in a stage
 //   Tab (held)          a move key previews its move instead of making it
+//   H                   a hint: the next move of a way from here
 //   Escape, Backspace   the back key outside the pad (Escape only off stage)
 //   F1, Menu            the menu key
 // Off the pad (every other screen, a paused or finished stage) the arrows
@@ -14,7 +15,7 @@
 // press the focused one, Page Up and Page Down switch tabs or page a list.
 // A controller's d-pad and left stick act as the arrow keys, its shoulder
 // buttons as LBack and RBack (Page Up and Page Down off the pad), A catches
-// (presses), Start pauses, B is the back key.
+// (presses), Start pauses, B is the back key, Y asks for a hint.
 // Holder ids tell apart every key and every controller input that can hold
 // a pad control.
 #pragma once
@@ -32,13 +33,14 @@
 struct KeyMeaning {
     std::optional<PadControl> pad;             // in a stage
     bool bPreview = false;                     // the preview key, in a stage
+    bool bHint = false;                        // the hint key, in a stage
     eng::KeyCode engineKey = eng::KeyCode::None;  // released off the pad: the hardware key
     bool bConfirm = false;                     // answers the quit question with QUIT
     bool bCancel = false;                      // answers it with CANCEL
     std::optional<eng::FocusNavigator::Action> focus;  // off the pad: what it does to the focus
 
     bool isNothing() const {
-        return !pad && !bPreview && engineKey == eng::KeyCode::None && !bConfirm && !bCancel && !focus;
+        return !pad && !bPreview && !bHint && engineKey == eng::KeyCode::None && !bConfirm && !bCancel && !focus;
     }
 };
 

@@ -32,7 +32,7 @@ PlayInput::Target PlayInput::targetFor(const KeyMeaning& meaning) const {
     if (m_host.quitQuestion().isOpen()) {
         return meaning.focus && *meaning.focus != FocusAction::Back ? Target::Focus : Target::Dialog;
     }
-    if ((meaning.pad || meaning.bPreview) && padTakes(meaning)) return Target::Pad;
+    if ((meaning.pad || meaning.bPreview || meaning.bHint) && padTakes(meaning)) return Target::Pad;
     if (meaning.focus) return Target::Focus;
     return Target::Engine;
 }
@@ -61,6 +61,8 @@ void PlayInput::holderDown(int32_t holder, const KeyMeaning& meaning) {
     PadSeam& pad = m_host.padSeam();
     if (meaning.bPreview) {
         pad.setPreviewKey(true);
+    } else if (meaning.bHint) {
+        pad.askHint();
     } else {
         pad.holderDown(holder, *meaning.pad);
     }
@@ -96,6 +98,8 @@ void PlayInput::releaseOnPad(int32_t holder, const KeyMeaning& meaning) {
     PadSeam& pad = m_host.padSeam();
     if (meaning.bPreview) {
         pad.setPreviewKey(false);
+    } else if (meaning.bHint) {
+        // asked on the press; the release does nothing
     } else {
         pad.holderUp(holder);
     }

@@ -5,8 +5,8 @@
 //   - the quit question, while it is open (Escape or Backspace cancels on
 //     the release; the arrows and Enter work its focus, which starts on QUIT);
 //   - the host's pad seam, while a stage is played (moves, catch, pause,
-//     preview): this is the only way keys reach a stage; a paused stage
-//     keeps only its pause key;
+//     preview, hint): this is the only way keys reach a stage; a paused
+//     stage keeps only its pause key;
 //   - the focus (FocusNavigator.h): arrows, Tab, Enter, the page keys, and
 //     the back key where the screen has a back button, which it presses;
 //   - otherwise the game's hardware keys, on release (back and menu).

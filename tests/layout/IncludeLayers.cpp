@@ -27,12 +27,14 @@ std::string checkGameInclude(const std::map<std::string, int>& layers, const std
     const std::string target = firstPart(include);
     if (target.empty()) return "";  // a header of the same folder, by its bare name
     if (target == "engine") {
-        if (folder != "rules") return "";
+        if (folder != "rules" && folder != "solve") return "";
         if (include.rfind("engine/base/", 0) == 0 || include.rfind("engine/platform/", 0) == 0) return "";
-        return "the rules include only engine/base and engine/platform";
+        return "the " + folder + " include only engine/base and engine/platform";
     }
     const auto to = layers.find(target);
     if (to == layers.end()) return "Classes includes nothing outside the game and the engine";
+    // The search links the rules alone, so the solver program needs no maps or stores.
+    if (folder == "solve" && target != "rules" && target != "solve") return "the search includes only the rules";
     if (to->second > from->second) return folder + " is below " + target;
     return "";
 }

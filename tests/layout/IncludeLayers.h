@@ -2,7 +2,8 @@
 // (PETA_GAME_LAYERS in cmake/PetaLayers.cmake, read by GameLayers.h), and a
 // file may include only its own layer and the layers before it, so the
 // folders cannot include each other in a circle. The rules, a library of their
-// own, include only the engine's base and platform parts. The engine
+// own, include only the engine's base and platform parts; the search (solve),
+// a library over them, includes only the rules and those engine parts. The engine
 // includes none of the game, and its input and action machinery nothing of
 // its scene module, which sits above them. The game host (host/) includes
 // none of the desktop's or Android's code. findIncludeViolations reads every

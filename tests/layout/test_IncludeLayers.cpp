@@ -64,6 +64,8 @@ TEST_F(PlantedTree, AnIncludeDownTheLayersPasses) {
           "#include \"screens/SceneA.h\"\n#include \"gameplay/SceneGame.h\"\n#include \"rules/PosEx.h\"\n"
           "#include \"engine/scene/Node.h\"\n#include <vector>\n");
     write("Classes/rules/Rule.cpp", "#include \"engine/base/Log.h\"\n#include \"engine/platform/Random.h\"\n");
+    write("Classes/solve/Hint.cpp", "#include \"rules/BoardState.h\"\n#include \"engine/base/Log.h\"\n");
+    write("Classes/gameplay/SceneGameHint.cpp", "#include \"solve/Hint.h\"\n");
     write("engine/action/IntervalActions.cpp", "#include \"engine/scene/Node.h\"\n");  // acts on nodes, above them
     EXPECT_TRUE(findIncludeViolations(m_root, treeLayers()).empty()) << describe(findIncludeViolations(m_root, treeLayers()));
 }
@@ -80,6 +82,9 @@ TEST_F(PlantedTree, EachIncludeAgainstTheDirectionIsNamed) {
         {"Classes/rules/StepTable.cpp", "gameplay/BoardGeometry.h"},
         {"Classes/rules/Rule.cpp", "engine/scene/Node.h"},      // the rules link no scenes
         {"Classes/maps/MadeMap.cpp", "gameplay/StageSetup.h"},  // the solver reads maps without the game
+        {"Classes/rules/BoardRules.cpp", "solve/Search.h"},     // the search sits above the rules
+        {"Classes/solve/Search.cpp", "maps/MadeMap.h"},         // and links nothing but them
+        {"Classes/solve/FlatBoard.cpp", "engine/assets/TmxData.h"},
         {"Classes/screens/SceneX.cpp", "host/GameHost.h"},      // the game knows no host
         {"Classes/ui/Old.cpp", "engine/base/Log.h"},            // a folder with no layer
         {"engine/scene/Node.cpp", "store/GameApp.h"},           // the engine knows no game

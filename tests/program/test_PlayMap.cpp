@@ -2,7 +2,9 @@
 // at once and saves nothing, RETRY plays it again and the other result
 // buttons end the program, a map made from a shipped one by moving two walls
 // is proved by the solver and played to a clear, and every kind of bad map
-// gets one line naming the file and the fault, with exit code 2, from both.
+// gets one line naming the file and the fault, with exit code 2, from both;
+// and a stage's map with its rock moved into a dead corner gets the hint
+// "no way", shown in the game's frame in both languages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "tests/program/ProgramRunner.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -248,6 +251,36 @@ TEST(PlayMap, AMadeMapIsProvedAndPlayedToAClear) {
     ASSERT_FALSE(out.empty());
     EXPECT_TRUE(contains(out.back(), "\"status\":2")) << out.back();
     EXPECT_TRUE(contains(out.back(), "\"lives\":5")) << out.back();
+}
+
+// Stage 5's map with its rock moved to the top of the one-cell-wide dead
+// end at (1, 9), where it can never be brought out again.
+TEST(PlayMap, AHintWithARockInACornerSaysThereIsNoWayInTheGamesFrame) {
+    ProgramRunner runner;
+    std::string text = readWholeFile(std::string(PETA_RESOURCES_DIR) + "/image/cristal1.tmx");
+    const auto swap = [&text](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    swap("source=\"tiles/ruins.tsx\"", "source=\"" + std::string(PETA_RESOURCES_DIR) + "/image/tiles/ruins.tsx\"");
+    swap("type=\"rock\" x=\"288\" y=\"288\"", "type=\"rock\" x=\"32\" y=\"32\"");
+    const std::string path = saveMap(runner, "cornered", text);
+    const struct {
+        const char* lang;
+        const char* message;
+    } cases[] = {{"en", "No way from here: RETRY"}, {"ja", "ここからはクリアできません：RETRY"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const ProgramResult r = runner.runScript("hint\ndump\ntree\n", {"--play-map", path, "--lang", c.lang});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::vector<std::string> out = r.outLines();
+        ASSERT_EQ(out.size(), 3u) << r.out;
+        EXPECT_EQ(out[0], "{\"hint\":\"none\"}");
+        EXPECT_TRUE(contains(out[1], "\"objects\":[[1,9,1,")) << out[1];
+        EXPECT_TRUE(contains(out[1], "\"hint\":\"none\"")) << out[1];
+        EXPECT_TRUE(contains(out[2], std::string("\"text\":\"") + c.message + "\"")) << out[2];
+    }
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include "rules/StageDefs.h"
 #include "tests/solver/TextBoard.h"
-#include "tools/solver/FlatBoard.h"
-#include "tools/solver/Search.h"
+#include "solve/FlatBoard.h"
+#include "solve/Search.h"
 
 namespace {
 

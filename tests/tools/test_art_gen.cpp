@@ -10,6 +10,8 @@
 #include <regex>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "tools/atlas/ArtLibrary.h"
 #include "tools/atlas/PlistWriter.h"
 #include "tools/atlas/ShelfPacker.h"
@@ -23,8 +25,10 @@ namespace {
 class ArtFolder : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps two runs of the suite on one machine apart.
         m_root = fs::path(::testing::TempDir()) /
-                 ("art_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("art_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                  std::to_string(::getpid()));
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         writeFile("palette.txt", "# test palette\nr #ff0000\nb #0000ff80\n");

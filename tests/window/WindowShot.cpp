@@ -3,14 +3,16 @@
 // frame, allowing for the window's scaling.
 //
 //   window_shot grab WINDOW_ID OUT.png
-//   window_shot compare WINDOW.png DESIGN.png [--integer]
+//   window_shot compare WINDOW.png DESIGN.png [--integer] [--region X Y W H]
 //
 // compare lays the 640 x 960 design area out in the window picture as the
 // game does (show-all, or the largest whole-number scale with --integer),
 // samples the window at the centre of every design pixel, and passes (exit
 // 0) when the mean difference per channel is small and few pixels differ a
 // lot: a walking hero or a flickering torch may differ, a cropped, shifted
-// or wrongly scaled picture may not. It prints what it measured.
+// or wrongly scaled picture may not. It prints what it measured. --region
+// compares only that rectangle of design pixels (from the top left), for a
+// small mark that the whole picture's allowance would let pass unseen.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <X11/Xlib.h>
@@ -75,7 +77,12 @@ const Uint8* pixelAt(const SDL_Surface* s, int x, int y) {
     return static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x;
 }
 
-int compare(const char* windowPath, const char* designPath, bool integer) {
+struct DesignRect {
+    int x = 0, y = 0, w = 1 << 20, h = 1 << 20;
+    bool has(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+int compare(const char* windowPath, const char* designPath, bool integer, const DesignRect& region) {
     SDL_Surface* window = loadRgba(windowPath);
     SDL_Surface* design = loadRgba(designPath);
     if (!window || !design) {
@@ -89,6 +96,7 @@ int compare(const char* windowPath, const char* designPath, bool integer) {
     long count = 0;
     for (int y = 0; y < design->h; ++y) {
         for (int x = 0; x < design->w; ++x) {
+            if (!region.has(x, y)) continue;
             // Design pixel (x, y) from the top: its centre in design points.
             const eng::Vec2 point(static_cast<float>(x) + 0.5f, static_cast<float>(design->h - y) - 0.5f);
             const eng::Vec2 at = mapping.designToPixel(point);
@@ -121,9 +129,26 @@ int compare(const char* windowPath, const char* designPath, bool integer) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "grab") return grab(argv[2], argv[3]);
-    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "compare") {
-        return compare(argv[2], argv[3], argc == 5 && std::string(argv[4]) == "--integer");
+    if (argc >= 4 && std::string(argv[1]) == "compare") {
+        bool integer = false;
+        DesignRect region;
+        bool ok = true;
+        for (int i = 4; i < argc && ok; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--integer") {
+                integer = true;
+            } else if (arg == "--region" && i + 4 < argc) {
+                region = DesignRect{std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3]),
+                                std::atoi(argv[i + 4])};
+                i += 4;
+            } else {
+                ok = false;
+            }
+        }
+        if (ok) return compare(argv[2], argv[3], integer, region);
     }
-    std::fprintf(stderr, "usage: window_shot grab WINDOW_ID OUT.png | compare WINDOW.png DESIGN.png [--integer]\n");
+    std::fprintf(stderr,
+                 "usage: window_shot grab WINDOW_ID OUT.png | compare WINDOW.png DESIGN.png [--integer] "
+                 "[--region X Y W H]\n");
     return 2;
 }

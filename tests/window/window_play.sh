@@ -17,40 +17,11 @@ GAME=$1
 SHOT=$2
 WORK=$3
 DESKTOP_ENTRY=$4
-rm -rf "$WORK"
-mkdir -p "$WORK"
 OPTS=(--lang en --seed 1 --date 20261224100000)
-export SDL_AUDIODRIVER=dummy
-
-fail() {
-    echo "window_play: $*" >&2
-    exit 1
-}
-
-XVFB_PID=""
-GAME_PID=""
-cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT
-
-command -v Xvfb > /dev/null || fail "Xvfb is missing (make deps installs it)"
-command -v xdotool > /dev/null || fail "xdotool is missing (make deps installs it)"
+NAME=window_play
+# shellcheck source=tests/window/xvfb_display.sh
+source "$(dirname "$0")/xvfb_display.sh"
 command -v xprop > /dev/null || fail "xprop is missing (make deps installs it)"
-
-# A display of its own, so parallel runs do not meet. 1280 x 1200 fits the
-# game's window at scale 1, and full screen then shows it at 1.25.
-exec 5> "$WORK/display"
-Xvfb -displayfd 5 -screen 0 1280x1200x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
 
 # The driver's offscreen shots of the frames the window should show.
 "$GAME" --script - --data-dir "$WORK/driver-data" "${OPTS[@]}" --log /dev/null <<EOF || fail "driver shots failed"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/solver/Search.h"
+#include "solve/Search.h"
 
 namespace solver {
 

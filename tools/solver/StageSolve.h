@@ -15,7 +15,7 @@
 
 #include "rules/StageDefs.h"
 #include "rules/TileLayers.h"
-#include "tools/solver/Search.h"
+#include "solve/Search.h"
 #include "tools/solver/StageStarts.h"
 
 namespace solver {

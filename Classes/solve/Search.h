@@ -16,6 +16,7 @@
 // to the clear, every board on any solution that it is solvable.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,7 @@
 #include "rules/BoardState.h"
 #include "rules/StageDefs.h"
 #include "rules/TileLayers.h"
-#include "tools/solver/FlatBoard.h"
+#include "solve/FlatBoard.h"
 
 namespace solver {
 
@@ -79,12 +80,19 @@ struct SearchLimits {
     // slow, but a proof of the fewest moves that does not rest on the
     // estimate, against which the tests check the estimate.
     bool bBlind = false;
+    // Give up once the search's tables take more than this many bytes (0:
+    // no cap), as at lMaxStates.
+    size_t lMaxBytes = 0;
+    // Checked now and then: once it is true, the search stops at once with
+    // bStopped (a hint whose board has moved on).
+    const std::atomic<bool>* pStop = nullptr;
 };
 
 struct SolveResult {
     bool bSolved = false;
     bool bOptimal = false;            // the fewest moves, proven
-    bool bHitLimit = false;           // stopped at lMaxStates
+    bool bHitLimit = false;           // stopped at lMaxStates or lMaxBytes
+    bool bStopped = false;            // stopped by SearchLimits::pStop
     std::vector<SolverMove> aryMove;  // start to clear
     std::vector<FlatState> aryPath;   // the boards the moves leave, start first, one more than moves
     size_t lStates = 0;               // boards stored in the visited set
@@ -112,6 +120,10 @@ private:
     const FlatBoard& m_board;
     std::unique_ptr<Impl> m_pImpl;
 };
+
+// How many boards a search over board can store in about lBytes of tables:
+// as lMaxStates, it also sizes the tables a search reserves at its start.
+size_t statesWithin(const FlatBoard& board, size_t lBytes);
 
 // A board and a start as the rules see them, for the checks below and the tests.
 struct SearchProblem {

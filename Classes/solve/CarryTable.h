@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-#include "tools/solver/FlatBoard.h"
+#include "solve/FlatBoard.h"
 
 namespace solver {
 

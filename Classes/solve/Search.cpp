@@ -1,4 +1,4 @@
-#include "tools/solver/Search.h"
+#include "solve/Search.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,6 +16,7 @@ constexpr uint64_t kNoRock = 127;
 constexpr int kRockShift = 10;
 constexpr size_t kFirstSlots = size_t{1} << 12;
 constexpr uint16_t kDeadEnd = 0xFFFF;
+constexpr size_t kCheckEvery = 1023;  // expansions between looks at the stop flag and the byte cap
 
 uint64_t mix(uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
@@ -303,6 +304,17 @@ public:
             if (!bDone && m_board.worthGrabbing(s) && m_board.pressCatch(s, next)) {
                 add(next, s.held ? SolverMove::Release : SolverMove::Catch);
             }
+            if ((result.lExpanded & kCheckEvery) == 0) {
+                if (limits.pStop != nullptr && limits.pStop->load(std::memory_order_relaxed)) {
+                    result.bStopped = true;
+                    break;
+                }
+                if (limits.lMaxBytes > 0 && m_table.bytes() + m_open.bytes() > limits.lMaxBytes) {
+                    if (bOptimal) result.lAtLeast = std::min(m_open.lowest(), best);
+                    result.bHitLimit = true;
+                    break;
+                }
+            }
             if (m_table.size() > limits.lMaxStates) {
                 if (bOptimal) result.lAtLeast = std::min(m_open.lowest(), best);
                 result.bHitLimit = true;
@@ -396,6 +408,14 @@ struct Searcher::Impl {
 };
 
 Searcher::Searcher(const FlatBoard& board) : m_board(board), m_pImpl(std::make_unique<Impl>(board)) {}
+
+size_t statesWithin(const FlatBoard& board, size_t lBytes) {
+    // A node, two to four hash slots of 4 bytes, and its entries in the open lists.
+    constexpr size_t kBesideNode = 24;
+    size_t node = sizeof(Node<1>);
+    if (board.hasRubble()) node = board.rubbleCells().size() <= 64 ? sizeof(Node<2>) : sizeof(Node<3>);
+    return lBytes / (node + kBesideNode);
+}
 Searcher::~Searcher() = default;
 
 SolveResult Searcher::solve(const FlatState& start, const SearchLimits& limits, SolutionCache* pCache) {

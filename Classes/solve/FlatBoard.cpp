@@ -1,4 +1,4 @@
-#include "tools/solver/FlatBoard.h"
+#include "solve/FlatBoard.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #include "rules/BoardRules.h"
 #include "rules/StepTable.h"
-#include "tools/solver/CarryTable.h"
+#include "solve/CarryTable.h"
 
 namespace solver {
 

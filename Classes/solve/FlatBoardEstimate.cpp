@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "tools/solver/FlatBoard.h"
+#include "solve/FlatBoard.h"
 
 namespace solver {
 

@@ -1,4 +1,4 @@
-#include "tools/solver/CarryTable.h"
+#include "solve/CarryTable.h"
 
 #include <vector>
 
