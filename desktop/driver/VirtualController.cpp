@@ -2,43 +2,43 @@
 
 #include "engine/base/Log.h"
 
-VirtualController::VirtualController(std::function<void(const SDL_Event&)> sink) : m_fnSink(std::move(sink)) {}
+VirtualController::VirtualController(std::function<void(const SDL_Event&)> sink) : sink_(std::move(sink)) {}
 
 VirtualController::~VirtualController() {
-    if (m_pJoystick) SDL_JoystickClose(m_pJoystick);
-    if (m_lDeviceIndex >= 0) SDL_JoystickDetachVirtual(m_lDeviceIndex);
-    if (m_bInitialised) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (joystick_) SDL_JoystickClose(joystick_);
+    if (deviceIndex_ >= 0) SDL_JoystickDetachVirtual(deviceIndex_);
+    if (initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool VirtualController::attach() {
-    if (m_bTried) return m_pJoystick != nullptr;
-    m_bTried = true;
+    if (tried_) return joystick_ != nullptr;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         eng::debugLog("controller: no controller support: %s", SDL_GetError());
         return false;
     }
-    m_bInitialised = true;
-    m_lDeviceIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                               SDL_CONTROLLER_BUTTON_MAX, 0);
-    if (m_lDeviceIndex < 0) {
+    initialised_ = true;
+    deviceIndex_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                             SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (deviceIndex_ < 0) {
         eng::debugLog("controller: no virtual controller: %s", SDL_GetError());
         return false;
     }
     // The arrival goes through the queue first; the game opens its own handle.
     pump();
-    m_pJoystick = SDL_JoystickOpen(m_lDeviceIndex);
-    return m_pJoystick != nullptr;
+    joystick_ = SDL_JoystickOpen(deviceIndex_);
+    return joystick_ != nullptr;
 }
 
 void VirtualController::pump() {
     SDL_GameControllerUpdate();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) m_fnSink(event);
+    while (SDL_PollEvent(&event)) sink_(event);
 }
 
 void VirtualController::setButton(SDL_GameControllerButton button, bool bDown) {
     if (attach()) {
-        SDL_JoystickSetVirtualButton(m_pJoystick, button, bDown ? 1 : 0);
+        SDL_JoystickSetVirtualButton(joystick_, button, bDown ? 1 : 0);
         pump();
         return;
     }
@@ -47,5 +47,5 @@ void VirtualController::setButton(SDL_GameControllerButton button, bool bDown) {
     event.cbutton.which = 0;
     event.cbutton.button = static_cast<Uint8>(button);
     event.cbutton.state = bDown ? SDL_PRESSED : SDL_RELEASED;
-    m_fnSink(event);
+    sink_(event);
 }

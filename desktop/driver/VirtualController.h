@@ -23,9 +23,9 @@ private:
     bool attach();
     void pump();
 
-    std::function<void(const SDL_Event&)> m_fnSink;
-    bool m_bTried = false;
-    bool m_bInitialised = false;
-    int m_lDeviceIndex = -1;
-    SDL_Joystick* m_pJoystick = nullptr;
+    std::function<void(const SDL_Event&)> sink_;
+    bool tried_ = false;
+    bool initialised_ = false;
+    int deviceIndex_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
 };

@@ -147,17 +147,17 @@ void SceneGallery::initFrameGrid() {
         content->addChild(name, 2);
     }
 
-    m_pScroll = eng::ScrollView::create(eng::Size(width, kGridTop), content);
-    m_pScroll->setDirection(eng::ScrollView::Direction::Vertical);
-    m_pScroll->setBounceable(true);
-    m_pScroll->setPosition(0, 0);
-    m_pScroll->setContentOffset(eng::Vec2(0, -(contentHeight - kGridTop)));
-    m_pScroll->setDelegate(this);
-    addChild(m_pScroll, 5);
-    m_pScrollBar = ScrollBar::create(m_pScroll, ScrollBar::kTypeVertical);
-    m_pScrollBar->Refresh();
+    scroll_ = eng::ScrollView::create(eng::Size(width, kGridTop), content);
+    scroll_->setDirection(eng::ScrollView::Direction::Vertical);
+    scroll_->setBounceable(true);
+    scroll_->setPosition(0, 0);
+    scroll_->setContentOffset(eng::Vec2(0, -(contentHeight - kGridTop)));
+    scroll_->setDelegate(this);
+    addChild(scroll_, 5);
+    scrollBar_ = ScrollBar::create(scroll_, ScrollBar::kTypeVertical);
+    scrollBar_->Refresh();
 }
 
 void SceneGallery::scrollViewDidScroll(eng::ScrollView*) {
-    if (m_pScrollBar) m_pScrollBar->Refresh();
+    if (scrollBar_) scrollBar_->Refresh();
 }

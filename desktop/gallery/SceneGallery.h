@@ -25,8 +25,8 @@ public:
     // The names of every atlas frame, sorted.
     static std::vector<std::string> atlasFrameNames();
 
-    eng::ScrollView* m_pScroll = nullptr;
-    ScrollBar* m_pScrollBar = nullptr;
+    eng::ScrollView* scroll_ = nullptr;
+    ScrollBar* scrollBar_ = nullptr;
 
 private:
     void initHeroes();

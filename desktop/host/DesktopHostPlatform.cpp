@@ -5,14 +5,14 @@
 #include "desktop/host/QuitSignals.h"
 #include "desktop/platform/EnvLanguage.h"
 
-DesktopHostPlatform::DesktopHostPlatform(const std::string& dataFolder, bool openLinks) : m_bridge(dataFolder) {
-    if (!openLinks) m_bridge.setUrlOpener("");
+DesktopHostPlatform::DesktopHostPlatform(const std::string& dataFolder, bool openLinks) : bridge_(dataFolder) {
+    if (!openLinks) bridge_.setUrlOpener("");
 }
 
 eng::LanguageType DesktopHostPlatform::deviceLanguage() const { return desktop::languageFromEnvironment(); }
 
 void DesktopHostPlatform::setExitAdHandler(std::function<void()> onExitAd) {
-    m_commands.setExitAdHandler(std::move(onExitAd));
+    commands_.setExitAdHandler(std::move(onExitAd));
 }
 
 bool DesktopHostPlatform::quitSignalled() const { return ::quitSignalled(); }

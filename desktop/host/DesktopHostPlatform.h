@@ -18,17 +18,17 @@ public:
     // logs the links (scripted and headless runs).
     DesktopHostPlatform(const std::string& dataFolder, bool openLinks);
 
-    PlatformBridge& bridge() override { return m_bridge; }
-    void setDate(const std::string& date) override { m_bridge.setDate(date); }
+    PlatformBridge& bridge() override { return bridge_; }
+    void setDate(const std::string& date) override { bridge_.setDate(date); }
     eng::LanguageType deviceLanguage() const override;
     void setExitAdHandler(std::function<void()> onExitAd) override;
-    bool quitRequested() const override { return m_commands.quitRequested(); }
-    void requestQuit() override { m_commands.requestQuit(); }
+    bool quitRequested() const override { return commands_.quitRequested(); }
+    void requestQuit() override { commands_.requestQuit(); }
     bool quitSignalled() const override;
 
 private:
-    AppPlatformDesktop m_bridge;
-    DesktopCommands m_commands;
+    AppPlatformDesktop bridge_;
+    DesktopCommands commands_;
 };
 
 // The desktop platform for a host: links open in the browser only when

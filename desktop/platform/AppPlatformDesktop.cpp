@@ -62,22 +62,22 @@ bool copyFile(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-AppPlatformDesktop::AppPlatformDesktop(std::string dataFolder) : m_ssDataFolder(std::move(dataFolder)) {}
+AppPlatformDesktop::AppPlatformDesktop(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
 AppPlatformDesktop::~AppPlatformDesktop() { reapOpeners(); }
 
 bool AppPlatformDesktop::isOpenableUrl(const std::string& url) { return isOpenableStoreUrl(url); }
 
 bool AppPlatformDesktop::getDateTime(std::string& out) {
-    if (!m_ssFixedDate.empty()) {
-        out = m_ssFixedDate;
+    if (!fixedDate_.empty()) {
+        out = fixedDate_;
         return true;
     }
     return localDateTimeText(out);
 }
 
 std::string AppPlatformDesktop::keepScreenshot(const std::string& imagePath) const {
-    std::string kept = m_ssDataFolder;
+    std::string kept = dataFolder_;
     if (!kept.empty() && kept.back() != '/') kept += '/';
     kept += g_ssScreenshotFile;
     if (imagePath == kept) return kept;
@@ -111,7 +111,7 @@ void AppPlatformDesktop::jumpUrl(const std::string& url) {
         return;
     }
     reapOpeners();
-    if (m_ssUrlOpener.empty() || !spawnOpener(url)) {
+    if (urlOpener_.empty() || !spawnOpener(url)) {
         eng::debugLog("[URL] %s", url.c_str());
         return;
     }
@@ -126,25 +126,25 @@ bool AppPlatformDesktop::spawnOpener(const std::string& url) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = m_ssUrlOpener;
+    std::string program = urlOpener_;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return false;
-    m_listOpeners.push_back(pid);
+    openers_.push_back(pid);
     return true;
 }
 
 void AppPlatformDesktop::reapOpeners() {
     std::vector<pid_t> running;
-    for (pid_t pid : m_listOpeners) {
+    for (pid_t pid : openers_) {
         int status = 0;
         const pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == 0 || (done < 0 && errno == EINTR)) running.push_back(pid);
     }
-    m_listOpeners.swap(running);
+    openers_.swap(running);
 }
 
 void AppPlatformDesktop::showAdBanner() { eng::debugLog("[AD] show banner"); }

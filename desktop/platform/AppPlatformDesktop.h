@@ -22,12 +22,12 @@ public:
 
     // A fixed date-time text (14 digits) that stands still until changed;
     // "" returns to the local clock.
-    void setDate(const std::string& date) { m_ssFixedDate = date; }
-    const std::string& getDate() const { return m_ssFixedDate; }
+    void setDate(const std::string& date) { fixedDate_ = date; }
+    const std::string& getDate() const { return fixedDate_; }
 
     // The program that opens links, found on PATH ("xdg-open"); "" only logs
     // the links (headless runs).
-    void setUrlOpener(const std::string& program) { m_ssUrlOpener = program; }
+    void setUrlOpener(const std::string& program) { urlOpener_ = program; }
 
     // True for the links this program is willing to open: http(s) links of
     // our store prefixes, in printable ASCII without spaces.
@@ -51,8 +51,8 @@ private:
     // Collects openers that have finished, without waiting for the others.
     void reapOpeners();
 
-    std::string m_ssDataFolder;
-    std::string m_ssFixedDate;
-    std::string m_ssUrlOpener = "xdg-open";
-    std::vector<pid_t> m_listOpeners;
+    std::string dataFolder_;
+    std::string fixedDate_;
+    std::string urlOpener_ = "xdg-open";
+    std::vector<pid_t> openers_;
 };

@@ -3,11 +3,11 @@
 #include "engine/base/Log.h"
 
 DesktopCommands::DesktopCommands() {
-    m_fnPrevious = eng::setMessageBoxHandler(
+    previous_ = eng::setMessageBoxHandler(
         [this](const std::string& message, const std::string& title) { handleMessageBox(message, title); });
 }
 
-DesktopCommands::~DesktopCommands() { eng::setMessageBoxHandler(std::move(m_fnPrevious)); }
+DesktopCommands::~DesktopCommands() { eng::setMessageBoxHandler(std::move(previous_)); }
 
 void DesktopCommands::handleMessageBox(const std::string& message, const std::string& title) {
     if (title != "command") {
@@ -24,9 +24,9 @@ void DesktopCommands::handleMessageBox(const std::string& message, const std::st
         eng::debugLog("[COMMAND] %s: not a command of this program", message.c_str());
         return;
     }
-    if (m_fnOnExitAd) {
+    if (onExitAd_) {
         eng::debugLog("[COMMAND] ExitAd: asking before quitting");
-        m_fnOnExitAd();
+        onExitAd_();
         return;
     }
     eng::debugLog("[COMMAND] ExitAd: closing the game");
@@ -35,7 +35,7 @@ void DesktopCommands::handleMessageBox(const std::string& message, const std::st
 
 void DesktopCommands::requestQuit() {
     // Nested back-key layers send the command more than once per key.
-    if (m_bQuit) return;
-    m_bQuit = true;
-    if (m_fnOnQuit) m_fnOnQuit();
+    if (quit_) return;
+    quit_ = true;
+    if (onQuit_) onQuit_();
 }

@@ -20,11 +20,11 @@ public:
     DesktopCommands(const DesktopCommands&) = delete;
     DesktopCommands& operator=(const DesktopCommands&) = delete;
 
-    bool quitRequested() const { return m_bQuit; }
+    bool quitRequested() const { return quit_; }
     // Called once, when the first quit request arrives.
-    void setQuitCallback(std::function<void()> onQuit) { m_fnOnQuit = std::move(onQuit); }
+    void setQuitCallback(std::function<void()> onQuit) { onQuit_ = std::move(onQuit); }
     // Called for every "ExitAd" command instead of quitting.
-    void setExitAdHandler(std::function<void()> onExitAd) { m_fnOnExitAd = std::move(onExitAd); }
+    void setExitAdHandler(std::function<void()> onExitAd) { onExitAd_ = std::move(onExitAd); }
     // Raises the quit request (once).
     void requestQuit();
 
@@ -32,8 +32,8 @@ public:
     void handleMessageBox(const std::string& message, const std::string& title);
 
 private:
-    bool m_bQuit = false;
-    std::function<void()> m_fnOnQuit;
-    std::function<void()> m_fnOnExitAd;
-    eng::MessageBoxHandler m_fnPrevious;
+    bool quit_ = false;
+    std::function<void()> onQuit_;
+    std::function<void()> onExitAd_;
+    eng::MessageBoxHandler previous_;
 };

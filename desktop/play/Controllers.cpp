@@ -18,7 +18,7 @@ bool startControllers() {
 }
 
 Controllers::~Controllers() {
-    for (auto& entry : m_mapOpen) SDL_GameControllerClose(entry.second);
+    for (auto& entry : open_) SDL_GameControllerClose(entry.second);
 }
 
 bool Controllers::handleEvent(const SDL_Event& event, PlayInput& input) {
@@ -30,22 +30,22 @@ bool Controllers::handleEvent(const SDL_Event& event, PlayInput& input) {
                 return true;
             }
             const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-            if (m_mapOpen.count(id)) {
+            if (open_.count(id)) {
                 SDL_GameControllerClose(controller);  // opened once already
                 return true;
             }
-            m_mapOpen[id] = controller;
+            open_[id] = controller;
             eng::debugLog("controller: %s connected", SDL_GameControllerName(controller));
             return true;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
             const SDL_JoystickID id = event.cdevice.which;
             input.releaseHolders([id](int32_t holder) { return isHolderOfController(holder, id); });
-            m_mapStick.erase(id);
-            const auto it = m_mapOpen.find(id);
-            if (it != m_mapOpen.end()) {
+            stick_.erase(id);
+            const auto it = open_.find(id);
+            if (it != open_.end()) {
                 SDL_GameControllerClose(it->second);
-                m_mapOpen.erase(it);
+                open_.erase(it);
                 eng::debugLog("controller: disconnected");
             }
             return true;
@@ -75,7 +75,7 @@ void Controllers::moveStick(SDL_JoystickID id, SDL_GameControllerAxis axis, Sint
     // Negative x is left; negative y is up.
     const StickDirection negative = axis == SDL_CONTROLLER_AXIS_LEFTX ? StickDirection::Left : StickDirection::Up;
     const StickDirection positive = axis == SDL_CONTROLLER_AXIS_LEFTX ? StickDirection::Right : StickDirection::Down;
-    Stick& stick = m_mapStick[id];
+    Stick& stick = stick_[id];
     auto follow = [&](StickDirection direction, int tilt) {
         bool& held = stick.bHeld[static_cast<int>(direction)];
         const int32_t holder = stickHolder(id, direction);

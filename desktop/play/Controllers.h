@@ -27,7 +27,7 @@ public:
 
     // Controller events go to input; false for any other event.
     bool handleEvent(const SDL_Event& event, PlayInput& input);
-    size_t getOpenCount() const { return m_mapOpen.size(); }
+    size_t getOpenCount() const { return open_.size(); }
 
 private:
     struct Stick {
@@ -35,6 +35,6 @@ private:
     };
     void moveStick(SDL_JoystickID id, SDL_GameControllerAxis axis, Sint16 value, PlayInput& input);
 
-    std::map<SDL_JoystickID, SDL_GameController*> m_mapOpen;
-    std::map<SDL_JoystickID, Stick> m_mapStick;
+    std::map<SDL_JoystickID, SDL_GameController*> open_;
+    std::map<SDL_JoystickID, Stick> stick_;
 };

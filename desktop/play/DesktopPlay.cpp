@@ -8,22 +8,22 @@
 #include "host/GameHost.h"
 
 DesktopPlay::DesktopPlay(GameHost& host, desktop::SdlWindow* window, bool bIntegerScale)
-    : m_host(host), m_pWindow(window), m_input(host), m_prefs(host.userDefaults()),
-      m_bIntegerScale(bIntegerScale || m_prefs.isIntegerScale()) {
-    if (m_pWindow) m_pWindow->getRenderer().setIntegerScale(m_bIntegerScale);
+    : host_(host), window_(window), input_(host), prefs_(host.userDefaults()),
+      integerScale_(bIntegerScale || prefs_.isIntegerScale()) {
+    if (window_) window_->getRenderer().setIntegerScale(integerScale_);
 }
 
 bool DesktopPlay::handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            apply(m_input.handleKey(event.key));
+            apply(input_.handleKey(event.key));
             return true;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_input.releaseAll();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.releaseAll();
             return false;
         default:
-            return m_input.handleControllerEvent(event);
+            return input_.handleControllerEvent(event);
     }
 }
 
@@ -32,32 +32,32 @@ void DesktopPlay::apply(WindowRequest request) {
         case WindowRequest::None:
             return;
         case WindowRequest::ToggleFullscreen:
-            if (!m_pWindow) {
+            if (!window_) {
                 eng::debugLog("window: no window to show full screen");
                 return;
             }
-            m_pWindow->toggleFullscreen();
+            window_->toggleFullscreen();
             break;
         case WindowRequest::ToggleIntegerScale:
-            m_bIntegerScale = !m_bIntegerScale;
-            m_prefs.setIntegerScale(m_bIntegerScale);
-            eng::debugLog("window: whole-number scale %s", m_bIntegerScale ? "on" : "off");
-            if (m_pWindow) m_pWindow->getRenderer().setIntegerScale(m_bIntegerScale);
+            integerScale_ = !integerScale_;
+            prefs_.setIntegerScale(integerScale_);
+            eng::debugLog("window: whole-number scale %s", integerScale_ ? "on" : "off");
+            if (window_) window_->getRenderer().setIntegerScale(integerScale_);
             break;
     }
     pictureMustBeRedrawn();
 }
 
 void DesktopPlay::followPicture(desktop::SdlInputTranslator& translator) {
-    if (!m_pWindow) return;
-    desktop::SdlRenderer& renderer = m_pWindow->getRenderer();
+    if (!window_) return;
+    desktop::SdlRenderer& renderer = window_->getRenderer();
     int windowWidth = 0;
     int windowHeight = 0;
-    m_pWindow->getWindowSize(windowWidth, windowHeight);
+    window_->getWindowSize(windowWidth, windowHeight);
     const bool bChanged = renderer.followOutputSize();
     translator.followOutput(renderer.getMapping(), windowWidth, windowHeight);
     // The focus frame lays its edges on the picture's own pixels.
-    m_host.focus().setPixelsPerPoint(renderer.getMapping().getScale());
+    host_.focus().setPixelsPerPoint(renderer.getMapping().getScale());
     if (!bChanged) return;
     const desktop::ShowAllMapping& mapping = renderer.getMapping();
     eng::Director::getInstance()->setFrameSize(
@@ -66,7 +66,7 @@ void DesktopPlay::followPicture(desktop::SdlInputTranslator& translator) {
 }
 
 bool DesktopPlay::takeRedraw() {
-    const bool bRedraw = m_bRedraw;
-    m_bRedraw = false;
+    const bool bRedraw = redraw_;
+    redraw_ = false;
     return bRedraw;
 }

@@ -23,9 +23,9 @@ public:
     // it the stored setting decides.
     DesktopPlay(GameHost& host, desktop::SdlWindow* window, bool bIntegerScale);
 
-    PlayInput& input() { return m_input; }
-    DisplayPrefs& prefs() { return m_prefs; }
-    bool isIntegerScale() const { return m_bIntegerScale; }
+    PlayInput& input() { return input_; }
+    DisplayPrefs& prefs() { return prefs_; }
+    bool isIntegerScale() const { return integerScale_; }
 
     // Keys and controller events are handled here (true); focus loss lets
     // go of every key and button and is passed on too (false), as is every
@@ -38,15 +38,15 @@ public:
     void followPicture(desktop::SdlInputTranslator& translator);
     // The picture on screen no longer matches what it should show (full
     // screen toggled, output size or scale changed): the next pass must draw.
-    void pictureMustBeRedrawn() { m_bRedraw = true; }
+    void pictureMustBeRedrawn() { redraw_ = true; }
     // True once after pictureMustBeRedrawn().
     bool takeRedraw();
 
 private:
-    GameHost& m_host;
-    desktop::SdlWindow* m_pWindow;
-    PlayInput m_input;
-    DisplayPrefs m_prefs;
-    bool m_bIntegerScale;
-    bool m_bRedraw = true;
+    GameHost& host_;
+    desktop::SdlWindow* window_;
+    PlayInput input_;
+    DisplayPrefs prefs_;
+    bool integerScale_;
+    bool redraw_ = true;
 };

@@ -8,16 +8,16 @@ const char* const kIntegerScale = "INTEGER_SCALE";
 
 }  // namespace
 
-DisplayPrefs::DisplayPrefs(eng::UserDefaults& userDefaults) : m_store(userDefaults) {
-    m_store.init(kEntry, {kIntegerScale});
-    m_store.load();
+DisplayPrefs::DisplayPrefs(eng::UserDefaults& userDefaults) : store_(userDefaults) {
+    store_.init(kEntry, {kIntegerScale});
+    store_.load();
 }
 
-bool DisplayPrefs::isIntegerScale() { return m_store[kIntegerScale] == "1"; }
+bool DisplayPrefs::isIntegerScale() { return store_[kIntegerScale] == "1"; }
 
 bool DisplayPrefs::setIntegerScale(bool on) {
-    m_store[kIntegerScale] = on ? "1" : "0";
-    if (m_store.save()) return true;
+    store_[kIntegerScale] = on ? "1" : "0";
+    if (store_.save()) return true;
     eng::warningLog("%s: %d: cannot store %s", __func__, __LINE__, kEntry);
     return false;
 }

@@ -22,5 +22,5 @@ public:
     bool setIntegerScale(bool on);
 
 private:
-    DataMgr m_store;
+    DataMgr store_;
 };

@@ -6,7 +6,7 @@
 #include "host/GameHost.h"
 #include "host/QuitQuestion.h"
 
-PlayInput::PlayInput(GameHost& host) : m_host(host) {}
+PlayInput::PlayInput(GameHost& host) : host_(host) {}
 
 WindowRequest PlayInput::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return WindowRequest::None;
@@ -20,7 +20,7 @@ WindowRequest PlayInput::handleKey(const SDL_KeyboardEvent& key) {
     if (isFullscreenToggle(key)) request = WindowRequest::ToggleFullscreen;
     if (key.keysym.scancode == SDL_SCANCODE_F10) request = WindowRequest::ToggleIntegerScale;
     if (request != WindowRequest::None) {
-        m_mapDown[holder] = Down{Target::Window, KeyMeaning()};
+        down_[holder] = Down{Target::Window, KeyMeaning()};
         return request;
     }
     holderDown(holder, keyMeaning(key.keysym.scancode, (key.keysym.mod & KMOD_SHIFT) != 0));
@@ -29,7 +29,7 @@ WindowRequest PlayInput::handleKey(const SDL_KeyboardEvent& key) {
 
 PlayInput::Target PlayInput::targetFor(const KeyMeaning& meaning) const {
     using FocusAction = eng::FocusNavigator::Action;
-    if (m_host.quitQuestion().isOpen()) {
+    if (host_.quitQuestion().isOpen()) {
         return meaning.focus && *meaning.focus != FocusAction::Back ? Target::Focus : Target::Dialog;
     }
     if ((meaning.pad || meaning.bPreview || meaning.bHint) && padTakes(meaning)) return Target::Pad;
@@ -38,7 +38,7 @@ PlayInput::Target PlayInput::targetFor(const KeyMeaning& meaning) const {
 }
 
 bool PlayInput::padTakes(const KeyMeaning& meaning) const {
-    const PadSeam& pad = m_host.padSeam();
+    const PadSeam& pad = host_.padSeam();
     if (!pad.isTakingPresses()) return false;
     // A stage being played takes every pad key; a paused or finished one
     // only the pause key, and the focus has the rest.
@@ -46,19 +46,19 @@ bool PlayInput::padTakes(const KeyMeaning& meaning) const {
 }
 
 void PlayInput::holderDown(int32_t holder, const KeyMeaning& meaning) {
-    if (m_mapDown.count(holder) || meaning.isNothing()) return;
+    if (down_.count(holder) || meaning.isNothing()) return;
     Target target = targetFor(meaning);
     if (target == Target::Focus) {
         // The back key presses the screen's back button; without one it
         // stays the hardware key.
-        if (!m_host.focus().begin(*meaning.focus) && *meaning.focus == eng::FocusNavigator::Action::Back) {
+        if (!host_.focus().begin(*meaning.focus) && *meaning.focus == eng::FocusNavigator::Action::Back) {
             target = Target::Engine;
         }
     }
-    m_mapDown[holder] = Down{target, meaning};
+    down_[holder] = Down{target, meaning};
     if (target != Target::Pad) return;  // the others act on the release
-    m_host.focus().reveal();  // a player on keys: the next screen shows its frame
-    PadSeam& pad = m_host.padSeam();
+    host_.focus().reveal();  // a player on keys: the next screen shows its frame
+    PadSeam& pad = host_.padSeam();
     if (meaning.bPreview) {
         pad.setPreviewKey(true);
     } else if (meaning.bHint) {
@@ -69,23 +69,23 @@ void PlayInput::holderDown(int32_t holder, const KeyMeaning& meaning) {
 }
 
 void PlayInput::holderUp(int32_t holder) {
-    const auto it = m_mapDown.find(holder);
-    if (it == m_mapDown.end()) return;
+    const auto it = down_.find(holder);
+    if (it == down_.end()) return;
     const Down down = it->second;
-    m_mapDown.erase(it);
+    down_.erase(it);
     switch (down.target) {
         case Target::Pad:
             releaseOnPad(holder, down.meaning);
             break;
         case Target::Dialog:
-            if (down.meaning.bConfirm) m_host.quitQuestion().confirm();
-            if (down.meaning.bCancel) m_host.quitQuestion().cancel();
+            if (down.meaning.bConfirm) host_.quitQuestion().confirm();
+            if (down.meaning.bCancel) host_.quitQuestion().cancel();
             break;
         case Target::Focus:
-            m_host.focus().end();
+            host_.focus().end();
             break;
         case Target::Engine:
-            if (down.meaning.engineKey != eng::KeyCode::None) m_host.keyRelease(down.meaning.engineKey);
+            if (down.meaning.engineKey != eng::KeyCode::None) host_.keyRelease(down.meaning.engineKey);
             break;
         case Target::Window:
             break;
@@ -95,7 +95,7 @@ void PlayInput::holderUp(int32_t holder) {
 void PlayInput::releaseOnPad(int32_t holder, const KeyMeaning& meaning) {
     // The stage may have gone meanwhile; a new one never saw the press, and
     // the seam holds no pad between stages.
-    PadSeam& pad = m_host.padSeam();
+    PadSeam& pad = host_.padSeam();
     if (meaning.bPreview) {
         pad.setPreviewKey(false);
     } else if (meaning.bHint) {
@@ -105,21 +105,21 @@ void PlayInput::releaseOnPad(int32_t holder, const KeyMeaning& meaning) {
     }
 }
 
-void PlayInput::cancelFocusPress() { m_host.focus().cancel(); }
+void PlayInput::cancelFocusPress() { host_.focus().cancel(); }
 
 void PlayInput::releaseAll() {
     releaseHolders([](int32_t) { return true; });
-    m_host.padSeam().hover(nullptr);
+    host_.padSeam().hover(nullptr);
 }
 
 void PlayInput::hover(const eng::Vec2* p) {
-    if (p) m_pointer = *p;
-    m_host.focus().hover(p);
-    PadSeam& pad = m_host.padSeam();
-    if (pad.isTakingPresses()) pad.hover(m_host.quitQuestion().isOpen() ? nullptr : p);
+    if (p) pointer_ = *p;
+    host_.focus().hover(p);
+    PadSeam& pad = host_.padSeam();
+    if (pad.isTakingPresses()) pad.hover(host_.quitQuestion().isOpen() ? nullptr : p);
 }
 
 void PlayInput::wheel(const eng::Vec2& p, float notches) {
-    m_pointer = p;
+    pointer_ = p;
     eng::scrollWheelAt(p, notches);
 }

@@ -41,14 +41,14 @@ public:
     WindowRequest handleKey(const SDL_KeyboardEvent& key);
     // Controller arrivals, removals, buttons and stick moves; false for any
     // other event.
-    bool handleControllerEvent(const SDL_Event& event) { return m_controllers.handleEvent(event, *this); }
+    bool handleControllerEvent(const SDL_Event& event) { return controllers_.handleEvent(event, *this); }
     // The mouse rests on design point p with no button pressed; nullptr when
     // it left the picture or a button went down.
     void hover(const eng::Vec2* p);
     // The mouse wheel turned `notches` at design point p (negative scrolls
     // down); without a point, at the last point the mouse rested on.
     void wheel(const eng::Vec2& p, float notches);
-    void wheel(float notches) { wheel(m_pointer, notches); }
+    void wheel(float notches) { wheel(pointer_, notches); }
     // The window lost the focus: every held key and button is let go
     // without firing anything.
     void releaseAll();
@@ -60,7 +60,7 @@ public:
     template <class Test>
     void releaseHolders(Test test);
 
-    size_t getHeldCount() const { return m_mapDown.size(); }
+    size_t getHeldCount() const { return down_.size(); }
 
 private:
     enum class Target { Dialog, Pad, Focus, Engine, Window };
@@ -73,21 +73,21 @@ private:
     void releaseOnPad(int32_t holder, const KeyMeaning& meaning);
     void cancelFocusPress();
 
-    GameHost& m_host;
-    Controllers m_controllers;
-    std::map<int32_t, Down> m_mapDown;
-    eng::Vec2 m_pointer{320, 480};
+    GameHost& host_;
+    Controllers controllers_;
+    std::map<int32_t, Down> down_;
+    eng::Vec2 pointer_{320, 480};
 };
 
 template <class Test>
 void PlayInput::releaseHolders(Test test) {
-    for (auto it = m_mapDown.begin(); it != m_mapDown.end();) {
+    for (auto it = down_.begin(); it != down_.end();) {
         if (!test(it->first)) {
             ++it;
             continue;
         }
         if (it->second.target == Target::Pad) releaseOnPad(it->first, it->second.meaning);
         if (it->second.target == Target::Focus) cancelFocusPress();
-        it = m_mapDown.erase(it);
+        it = down_.erase(it);
     }
 }

@@ -61,10 +61,10 @@ bool splitLine(const std::string& line, std::string& tag, std::vector<Field>& fi
 
 class LineReader {
 public:
-    LineReader(const std::vector<Field>& fields, int lineNumber) : m_fields(fields), m_line(lineNumber) {}
+    LineReader(const std::vector<Field>& fields, int lineNumber) : fields_(fields), line_(lineNumber) {}
 
     const std::string* find(const char* key) const {
-        for (const Field& field : m_fields) {
+        for (const Field& field : fields_) {
             if (field.key == key) {
                 return &field.value;
             }
@@ -82,7 +82,7 @@ public:
         const char* end = text->data() + text->size();
         const std::from_chars_result r = std::from_chars(text->data(), end, value);
         if (r.ec != std::errc() || r.ptr != end) {
-            error = "bad number for '" + std::string(key) + "' on line " + std::to_string(m_line);
+            error = "bad number for '" + std::string(key) + "' on line " + std::to_string(line_);
             return false;
         }
         out = value;
@@ -90,8 +90,8 @@ public:
     }
 
 private:
-    const std::vector<Field>& m_fields;
-    int m_line;
+    const std::vector<Field>& fields_;
+    int line_;
 };
 
 bool parseFont(const std::string& text, const std::string& baseDir, BmFontData& font, std::string& error) {

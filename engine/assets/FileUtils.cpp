@@ -32,21 +32,21 @@ bool climbsOutOfFolder(const std::string& name) {
 
 }  // namespace
 
-FileUtils::FileUtils(std::string resourceRoot) : m_resourceRoot(std::move(resourceRoot)) {}
+FileUtils::FileUtils(std::string resourceRoot) : resourceRoot_(std::move(resourceRoot)) {}
 
 void FileUtils::setResourceRoot(const std::string& dir) {
-    m_resourceRoot = dir;
+    resourceRoot_ = dir;
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
-    m_searchPaths = paths;
+    searchPaths_ = paths;
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     if (front) {
-        m_searchPaths.insert(m_searchPaths.begin(), path);
+        searchPaths_.insert(searchPaths_.begin(), path);
     } else {
-        m_searchPaths.push_back(path);
+        searchPaths_.push_back(path);
     }
 }
 
@@ -60,10 +60,10 @@ std::vector<std::string> FileUtils::lookupFolders() const {
         }
         folders.push_back(folder);
     };
-    for (const std::string& path : m_searchPaths) {
-        addOnce(isAbsolutePath(path) ? path : joinPath(m_resourceRoot, path));
+    for (const std::string& path : searchPaths_) {
+        addOnce(isAbsolutePath(path) ? path : joinPath(resourceRoot_, path));
     }
-    addOnce(m_resourceRoot);
+    addOnce(resourceRoot_);
     return folders;
 }
 

@@ -18,11 +18,11 @@ public:
     explicit FileUtils(std::string resourceRoot);
 
     void setResourceRoot(const std::string& dir);          // "" means the working folder
-    const std::string& getResourceRoot() const { return m_resourceRoot; }
+    const std::string& getResourceRoot() const { return resourceRoot_; }
 
     void setSearchPaths(const std::vector<std::string>& paths);  // replaces the list
     void addSearchPath(const std::string& path, bool front = false);
-    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // Absolute names come back unchanged. Otherwise: the first folder that
     // holds a regular file of that name, joined as given (no "..", "."
@@ -40,8 +40,8 @@ public:
 private:
     std::vector<std::string> lookupFolders() const;
 
-    std::string m_resourceRoot;
-    std::vector<std::string> m_searchPaths;
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
 };
 
 // Plain whole-file reads of an already resolved path (no search paths),

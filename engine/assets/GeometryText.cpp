@@ -38,18 +38,18 @@ const char* readFloat(const char* at, const char* end, float& value) {
 // input can only make a parse fail.
 class TextCursor {
 public:
-    explicit TextCursor(const std::string& text) : m_at(text.data()), m_end(text.data() + text.size()) {}
+    explicit TextCursor(const std::string& text) : at_(text.data()), end_(text.data() + text.size()) {}
 
     void skipSpaces() {
-        while (m_at < m_end && (*m_at == ' ' || *m_at == '\t' || *m_at == '\r' || *m_at == '\n')) {
-            ++m_at;
+        while (at_ < end_ && (*at_ == ' ' || *at_ == '\t' || *at_ == '\r' || *at_ == '\n')) {
+            ++at_;
         }
     }
 
     bool expect(char c) {
         skipSpaces();
-        if (m_at < m_end && *m_at == c) {
-            ++m_at;
+        if (at_ < end_ && *at_ == c) {
+            ++at_;
             return true;
         }
         return false;
@@ -58,23 +58,23 @@ public:
     bool readNumber(float& out) {
         skipSpaces();
         float value = 0.0f;
-        const char* next = readFloat(m_at, m_end, value);
+        const char* next = readFloat(at_, end_, value);
         if (!next || !std::isfinite(value)) {
             return false;
         }
-        m_at = next;
+        at_ = next;
         out = value;
         return true;
     }
 
     bool atEnd() {
         skipSpaces();
-        return m_at == m_end;
+        return at_ == end_;
     }
 
 private:
-    const char* m_at;
-    const char* m_end;
+    const char* at_;
+    const char* end_;
 };
 
 bool readPair(TextCursor& cursor, float& a, float& b) {

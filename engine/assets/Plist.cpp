@@ -167,22 +167,22 @@ PlistValue failLoad(int line, const std::string& source, const char* reason) {
 
 PlistValue PlistValue::makeDict(Dict dict) {
     PlistValue v;
-    v.m_type = Type::Dict;
-    v.m_dict = std::move(dict);
+    v.type_ = Type::Dict;
+    v.dict_ = std::move(dict);
     return v;
 }
 
 PlistValue PlistValue::makeArray(Array array) {
     PlistValue v;
-    v.m_type = Type::Array;
-    v.m_array = std::move(array);
+    v.type_ = Type::Array;
+    v.array_ = std::move(array);
     return v;
 }
 
 PlistValue PlistValue::makeText(Type type, std::string text) {
     PlistValue v;
-    v.m_type = type;
-    v.m_text = std::move(text);
+    v.type_ = type;
+    v.text_ = std::move(text);
     return v;
 }
 
@@ -190,22 +190,22 @@ PlistValue PlistValue::makeString(std::string text) { return makeText(Type::Stri
 
 PlistValue PlistValue::makeInteger(int64_t value) {
     PlistValue v;
-    v.m_type = Type::Integer;
-    v.m_integer = value;
+    v.type_ = Type::Integer;
+    v.integer_ = value;
     return v;
 }
 
 PlistValue PlistValue::makeReal(double value) {
     PlistValue v;
-    v.m_type = Type::Real;
-    v.m_real = value;
+    v.type_ = Type::Real;
+    v.real_ = value;
     return v;
 }
 
 PlistValue PlistValue::makeBool(bool value) {
     PlistValue v;
-    v.m_type = Type::Bool;
-    v.m_bool = value;
+    v.type_ = Type::Bool;
+    v.bool_ = value;
     return v;
 }
 
@@ -215,44 +215,44 @@ PlistValue PlistValue::makeData(std::string base64Text) { return makeText(Type::
 
 const PlistValue::Dict& PlistValue::asDict() const {
     static const Dict empty;
-    return m_type == Type::Dict ? m_dict : empty;
+    return type_ == Type::Dict ? dict_ : empty;
 }
 
 const PlistValue::Array& PlistValue::asArray() const {
     static const Array empty;
-    return m_type == Type::Array ? m_array : empty;
+    return type_ == Type::Array ? array_ : empty;
 }
 
 std::string PlistValue::asString() const {
-    switch (m_type) {
+    switch (type_) {
     case Type::String:
     case Type::Date:
     case Type::Data:
-        return m_text;
+        return text_;
     case Type::Integer:
-        return std::to_string(m_integer);
+        return std::to_string(integer_);
     case Type::Real: {
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.17g", m_real);
+        std::snprintf(buffer, sizeof buffer, "%.17g", real_);
         return buffer;
     }
     case Type::Bool:
-        return m_bool ? "true" : "false";
+        return bool_ ? "true" : "false";
     default:
         return "";
     }
 }
 
 int64_t PlistValue::asInteger() const {
-    switch (m_type) {
+    switch (type_) {
     case Type::Integer:
-        return m_integer;
+        return integer_;
     case Type::Real:
-        return truncateReal(m_real);
+        return truncateReal(real_);
     case Type::Bool:
-        return m_bool ? 1 : 0;
+        return bool_ ? 1 : 0;
     case Type::String: {
-        const std::string text = trimmed(m_text.c_str());
+        const std::string text = trimmed(text_.c_str());
         int64_t value = 0;
         if (parseWholeInteger(text, value)) {
             return value;
@@ -266,16 +266,16 @@ int64_t PlistValue::asInteger() const {
 }
 
 double PlistValue::asReal() const {
-    switch (m_type) {
+    switch (type_) {
     case Type::Integer:
-        return static_cast<double>(m_integer);
+        return static_cast<double>(integer_);
     case Type::Real:
-        return m_real;
+        return real_;
     case Type::Bool:
-        return m_bool ? 1.0 : 0.0;
+        return bool_ ? 1.0 : 0.0;
     case Type::String: {
         double value = 0.0;
-        return parseWholeReal(trimmed(m_text.c_str()), value) ? value : 0.0;
+        return parseWholeReal(trimmed(text_.c_str()), value) ? value : 0.0;
     }
     default:
         return 0.0;
@@ -283,15 +283,15 @@ double PlistValue::asReal() const {
 }
 
 bool PlistValue::asBool() const {
-    switch (m_type) {
+    switch (type_) {
     case Type::Bool:
-        return m_bool;
+        return bool_;
     case Type::Integer:
-        return m_integer != 0;
+        return integer_ != 0;
     case Type::Real:
-        return m_real != 0.0;
+        return real_ != 0.0;
     case Type::String: {
-        const std::string text = trimmed(m_text.c_str());
+        const std::string text = trimmed(text_.c_str());
         if (text == "true" || text == "YES" || text == "yes") {
             return true;
         }
@@ -303,11 +303,11 @@ bool PlistValue::asBool() const {
 }
 
 const PlistValue* PlistValue::find(const std::string& key) const {
-    if (m_type != Type::Dict) {
+    if (type_ != Type::Dict) {
         return nullptr;
     }
-    auto it = m_dict.find(key);
-    return it == m_dict.end() ? nullptr : &it->second;
+    auto it = dict_.find(key);
+    return it == dict_.end() ? nullptr : &it->second;
 }
 
 const PlistValue& PlistValue::operator[](const std::string& key) const {
@@ -316,17 +316,17 @@ const PlistValue& PlistValue::operator[](const std::string& key) const {
 }
 
 PlistValue::Dict& PlistValue::editDict() {
-    if (m_type == Type::None) {
-        m_type = Type::Dict;
+    if (type_ == Type::None) {
+        type_ = Type::Dict;
     }
-    return m_dict;
+    return dict_;
 }
 
 PlistValue::Array& PlistValue::editArray() {
-    if (m_type == Type::None) {
-        m_type = Type::Array;
+    if (type_ == Type::None) {
+        type_ = Type::Array;
     }
-    return m_array;
+    return array_;
 }
 
 PlistValue loadPlist(const std::string& path) {

@@ -31,10 +31,10 @@ public:
     static PlistValue makeDate(std::string text);
     static PlistValue makeData(std::string base64Text);
 
-    Type getType() const { return m_type; }
-    bool isNone() const { return m_type == Type::None; }
-    bool isDict() const { return m_type == Type::Dict; }
-    bool isArray() const { return m_type == Type::Array; }
+    Type getType() const { return type_; }
+    bool isNone() const { return type_ == Type::None; }
+    bool isDict() const { return type_ == Type::Dict; }
+    bool isArray() const { return type_ == Type::Array; }
 
     // Conversions never fail: a value of another type reads as empty / 0 /
     // false, except that numbers, bools and numeric strings convert to each
@@ -59,13 +59,13 @@ private:
     // String, Date and Data all keep their text as written.
     static PlistValue makeText(Type type, std::string text);
 
-    Type m_type = Type::None;
-    Dict m_dict;
-    Array m_array;
-    std::string m_text;   // String, Date, Data
-    int64_t m_integer = 0;
-    double m_real = 0.0;
-    bool m_bool = false;
+    Type type_ = Type::None;
+    Dict dict_;
+    Array array_;
+    std::string text_;  // String, Date, Data
+    int64_t integer_ = 0;
+    double real_ = 0.0;
+    bool bool_ = false;
 };
 
 // Reads an XML property list. A file that is missing, not XML, binary, or

@@ -14,11 +14,11 @@ namespace eng {
 const char* const kDataFolderLockName = "running.lock";
 
 DataFolderLock::~DataFolderLock() {
-    if (m_fd >= 0) ::close(m_fd);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 DataFolderLock::Result DataFolderLock::take(const std::string& folder) {
-    if (m_fd >= 0) return Result::taken;
+    if (fd_ >= 0) return Result::taken;
     const std::string path = folder + "/" + kDataFolderLockName;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     // A folder that may not be written can still hold a lock file from
@@ -36,7 +36,7 @@ DataFolderLock::Result DataFolderLock::take(const std::string& folder) {
         debugLog("DataFolderLock::take: %d: cannot lock %s: %s", __LINE__, path.c_str(), std::strerror(error));
         return Result::unavailable;
     }
-    m_fd = fd;
+    fd_ = fd;
     return Result::taken;
 }
 

@@ -26,10 +26,10 @@ public:
 
     // Tries once, without waiting.
     Result take(const std::string& folder);
-    bool isHeld() const { return m_fd >= 0; }
+    bool isHeld() const { return fd_ >= 0; }
 
 private:
-    int m_fd = -1;
+    int fd_ = -1;
 };
 
 }  // namespace eng

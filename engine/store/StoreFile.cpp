@@ -37,27 +37,27 @@ std::string columnBytes(sqlite3_stmt* stmt, int column) {
 // A statement that finalizes itself; sqlite3_finalize accepts null.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    bool ok() const { return m_rc == SQLITE_OK; }
-    int prepareCode() const { return m_rc; }
-    sqlite3_stmt* get() const { return m_stmt; }
+    bool ok() const { return rc_ == SQLITE_OK; }
+    int prepareCode() const { return rc_; }
+    sqlite3_stmt* get() const { return stmt_; }
     // std::string::data() is never null, so an empty text binds as a
     // zero-length blob rather than NULL.
     void bind(int index, const std::string& bytes) {
-        sqlite3_bind_blob64(m_stmt, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+        sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_STATIC);
     }
-    void bind(int index, int64_t number) { sqlite3_bind_int64(m_stmt, index, number); }
-    int step() { return sqlite3_step(m_stmt); }
+    void bind(int index, int64_t number) { sqlite3_bind_int64(stmt_, index, number); }
+    int step() { return sqlite3_step(stmt_); }
     // Resets after a step that gave stepRc: SQLITE_OK when that step
     // succeeded (a row or done) and so did the reset, else the step's code
     // or the reset's.
     int resetAfter(int stepRc) {
-        const int resetRc = sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
+        const int resetRc = sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
         if (stepRc != SQLITE_ROW && stepRc != SQLITE_DONE) return stepRc;
         return resetRc;
     }
@@ -65,8 +65,8 @@ public:
     int run() { return resetAfter(step()); }
 
 private:
-    sqlite3_stmt* m_stmt = nullptr;
-    int m_rc = SQLITE_OK;
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
 };
 
 StoreFault faultOf(int rc, int systemErrno) {
@@ -137,26 +137,26 @@ int64_t storeEntrySum(const std::string& key, const std::string& value) {
 StoreFile::~StoreFile() { close(); }
 
 void StoreFile::close() {
-    sqlite3_close(m_db);
-    m_db = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 std::string StoreFile::errorText() const {
-    if (!m_errorText.empty()) return m_errorText;
-    return m_db != nullptr ? sqlite3_errmsg(m_db) : storeFaultName(m_fault);
+    if (!errorText_.empty()) return errorText_;
+    return db_ != nullptr ? sqlite3_errmsg(db_) : storeFaultName(fault_);
 }
 
 // The text is taken from the failed step's own code: by the time the caller
 // asks, a reset or the rollback has cleared the connection's message.
 void StoreFile::noteFailure(int rc) {
-    m_fault = faultOf(rc, m_db != nullptr ? sqlite3_system_errno(m_db) : errno);
-    m_errorText = sqlite3_errstr(rc);
+    fault_ = faultOf(rc, db_ != nullptr ? sqlite3_system_errno(db_) : errno);
+    errorText_ = sqlite3_errstr(rc);
 }
 
 StoreFile::OpenResult StoreFile::open(const std::string& path, StoreContents& out) {
     close();
-    m_fault = StoreFault::none;
-    m_errorText.clear();
+    fault_ = StoreFault::none;
+    errorText_.clear();
     // Everything that can find the file damaged or foreign only reads, so a
     // file moved aside keeps the bytes it had.
     OpenResult result = connect(path);
@@ -167,16 +167,16 @@ StoreFile::OpenResult StoreFile::open(const std::string& path, StoreContents& ou
     if (result == OpenResult::ok) result = readEntries(out);
     if (result != OpenResult::ok) {
         out = StoreContents();
-        if (result == OpenResult::failed && m_fault == StoreFault::none) m_fault = StoreFault::cannotOpen;
+        if (result == OpenResult::failed && fault_ == StoreFault::none) fault_ = StoreFault::cannotOpen;
         return result;
     }
-    if (sqlite3_db_readonly(m_db, "main") == 1) m_fault = StoreFault::readOnly;
+    if (sqlite3_db_readonly(db_, "main") == 1) fault_ = StoreFault::readOnly;
     return result;
 }
 
 StoreFile::OpenResult StoreFile::connect(const std::string& path) {
     if (isNotAFile(path)) {
-        m_fault = StoreFault::notAFile;
+        fault_ = StoreFault::notAFile;
         return OpenResult::failed;
     }
     // A new store is made by us, for its owner alone; SQLite's own default
@@ -186,13 +186,13 @@ StoreFile::OpenResult StoreFile::connect(const std::string& path) {
         if (fd >= 0) ::close(fd);
     }
     const int openRc =
-        sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openRc != SQLITE_OK) {
         noteFailure(openRc);
         return isDamageCode(openRc) ? OpenResult::damaged : OpenResult::failed;
     }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
     return OpenResult::ok;
 }
 
@@ -204,14 +204,14 @@ StoreFile::OpenResult StoreFile::setUpJournal(const std::string& path) {
     // shared-memory file to create; a crash mid-commit leaves a journal that
     // the next open rolls back. A store left in write-ahead-log mode by an
     // earlier build has its log checkpointed into the file here.
-    Statement mode(m_db, "PRAGMA journal_mode=DELETE");
+    Statement mode(db_, "PRAGMA journal_mode=DELETE");
     const int rc = mode.ok() ? mode.step() : mode.prepareCode();
     if (rc != SQLITE_ROW) {
         noteFailure(rc);
         return isDamageCode(rc) ? OpenResult::damaged : OpenResult::failed;
     }
     const bool journalled = columnBytes(mode.get(), 0) == "delete";
-    const int syncRc = sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    const int syncRc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (syncRc != SQLITE_OK) {
         noteFailure(syncRc);
         return isDamageCode(syncRc) ? OpenResult::damaged : OpenResult::failed;
@@ -222,7 +222,7 @@ StoreFile::OpenResult StoreFile::setUpJournal(const std::string& path) {
     // nothing.
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!journalled || ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
-        m_fault = StoreFault::readOnly;
+        fault_ = StoreFault::readOnly;
     }
     return OpenResult::ok;
 }
@@ -233,7 +233,7 @@ StoreFile::OpenResult StoreFile::setUpJournal(const std::string& path) {
 // else. Either is moved aside rather than written into.
 StoreFile::OpenResult StoreFile::checkTables() {
     auto columnsOf = [this](const char* table, std::set<std::string>& columns) {
-        Statement info(m_db, (std::string("PRAGMA table_info(") + table + ")").c_str());
+        Statement info(db_, (std::string("PRAGMA table_info(") + table + ")").c_str());
         if (!info.ok()) return info.prepareCode();
         int rc;
         while ((rc = info.step()) == SQLITE_ROW) columns.insert(columnBytes(info.get(), 1));
@@ -243,9 +243,9 @@ StoreFile::OpenResult StoreFile::checkTables() {
     std::set<std::string> previous;
     int rc = columnsOf("entries", entries);
     if (rc == SQLITE_OK) rc = columnsOf("previous", previous);
-    Statement tables(m_db, "SELECT count(*) FROM sqlite_master WHERE type='table'");
+    Statement tables(db_, "SELECT count(*) FROM sqlite_master WHERE type='table'");
     if (rc == SQLITE_OK && !tables.ok()) rc = tables.prepareCode();
-    if (rc == SQLITE_OK && tables.step() != SQLITE_ROW) rc = sqlite3_errcode(m_db);
+    if (rc == SQLITE_OK && tables.step() != SQLITE_ROW) rc = sqlite3_errcode(db_);
     if (rc != SQLITE_OK) {
         noteFailure(rc);
         return isDamageCode(rc) ? OpenResult::damaged : OpenResult::failed;
@@ -254,22 +254,22 @@ StoreFile::OpenResult StoreFile::checkTables() {
 
     if (entries.empty()) {
         if (tableCount != 0) return OpenResult::damaged;
-        m_isNew = true;
+        isNew_ = true;
         return OpenResult::ok;
     }
     if (!entries.count("key") || !entries.count("value")) return OpenResult::damaged;
     if (!previous.empty() && !(previous.count("key") && previous.count("value") && previous.count("sum"))) {
         return OpenResult::damaged;
     }
-    m_hasSums = entries.count("sum") != 0;
-    m_hasPrevious = !previous.empty();
+    hasSums_ = entries.count("sum") != 0;
+    hasPrevious_ = !previous.empty();
     return OpenResult::ok;
 }
 
 // A truncated or scribbled file can still answer simple queries for the
 // pages that survived, so look at the whole file before trusting it.
 StoreFile::OpenResult StoreFile::checkPages() {
-    Statement check(m_db, "PRAGMA quick_check");
+    Statement check(db_, "PRAGMA quick_check");
     int rc = check.ok() ? check.step() : check.prepareCode();
     if (rc == SQLITE_ROW && !(columnBytes(check.get(), 0) == "ok" && check.step() == SQLITE_DONE)) {
         rc = SQLITE_CORRUPT;
@@ -283,16 +283,16 @@ StoreFile::OpenResult StoreFile::checkPages() {
 
 // A new file gets both tables at once.
 StoreFile::OpenResult StoreFile::createTables() {
-    if (!m_isNew) return OpenResult::ok;
+    if (!isNew_) return OpenResult::ok;
     const std::string create = std::string("BEGIN;") + kCreateEntries + ";" + kCreatePrevious + ";COMMIT";
-    const int rc = sqlite3_exec(m_db, create.c_str(), nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         noteFailure(rc);
-        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return isDamageCode(rc) ? OpenResult::damaged : OpenResult::failed;
     }
-    m_hasSums = true;
-    m_hasPrevious = true;
+    hasSums_ = true;
+    hasPrevious_ = true;
     return OpenResult::ok;
 }
 
@@ -303,8 +303,8 @@ StoreFile::OpenResult StoreFile::readEntries(StoreContents& out) {
     };
     std::map<std::string, Version> previous;
     int rc = SQLITE_DONE;
-    if (m_hasPrevious) {
-        Statement select(m_db, "SELECT key, value, sum FROM previous");
+    if (hasPrevious_) {
+        Statement select(db_, "SELECT key, value, sum FROM previous");
         rc = select.ok() ? SQLITE_ROW : select.prepareCode();
         while (rc == SQLITE_ROW && (rc = select.step()) == SQLITE_ROW) {
             Version& v = previous[columnBytes(select.get(), 0)];
@@ -315,15 +315,15 @@ StoreFile::OpenResult StoreFile::readEntries(StoreContents& out) {
     }
     std::set<std::string> seen;
     if (rc == SQLITE_DONE) {
-        Statement select(m_db, m_hasSums ? "SELECT key, value, sum FROM entries"
-                                         : "SELECT key, value, NULL FROM entries");
+        Statement select(db_, hasSums_ ? "SELECT key, value, sum FROM entries"
+                                       : "SELECT key, value, NULL FROM entries");
         rc = select.ok() ? SQLITE_ROW : select.prepareCode();
         while (rc == SQLITE_ROW && (rc = select.step()) == SQLITE_ROW) {
             const std::string key = columnBytes(select.get(), 0);
             const std::string value = columnBytes(select.get(), 1);
             seen.insert(key);
             if (sqlite3_column_type(select.get(), 2) == SQLITE_NULL) {
-                m_hasUnsummed = true;  // written before checksums: taken as it is
+                hasUnsummed_ = true;  // written before checksums: taken as it is
                 out.entries[key] = value;
                 continue;
             }
@@ -362,17 +362,17 @@ StoreFile::OpenResult StoreFile::readEntries(StoreContents& out) {
 // entry that lacks one. SQLITE_OK, or the code of the step that failed.
 int StoreFile::migrate() {
     int rc = SQLITE_OK;
-    if (!m_hasSums) rc = sqlite3_exec(m_db, "ALTER TABLE entries ADD COLUMN sum INTEGER", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && !m_hasPrevious) rc = sqlite3_exec(m_db, kCreatePrevious, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK || (m_hasSums && !m_hasUnsummed)) return rc;
+    if (!hasSums_) rc = sqlite3_exec(db_, "ALTER TABLE entries ADD COLUMN sum INTEGER", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !hasPrevious_) rc = sqlite3_exec(db_, kCreatePrevious, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK || (hasSums_ && !hasUnsummed_)) return rc;
     StoreChanges unsummed;
     {
-        Statement select(m_db, "SELECT key, value FROM entries WHERE sum IS NULL");
+        Statement select(db_, "SELECT key, value FROM entries WHERE sum IS NULL");
         if (!select.ok()) return select.prepareCode();
         while ((rc = select.step()) == SQLITE_ROW) unsummed[columnBytes(select.get(), 0)] = columnBytes(select.get(), 1);
         if (rc != SQLITE_DONE) return rc;
     }
-    Statement update(m_db, "UPDATE entries SET sum = ?2 WHERE key = ?1");
+    Statement update(db_, "UPDATE entries SET sum = ?2 WHERE key = ?1");
     if (!update.ok()) return update.prepareCode();
     for (const auto& [key, value] : unsummed) {
         update.bind(1, key);
@@ -389,10 +389,10 @@ int StoreFile::migrate() {
 int StoreFile::writeChanges(const StoreChanges& changes) {
     int rc = migrate();
     if (rc != SQLITE_OK) return rc;
-    Statement current(m_db, "SELECT value, sum FROM entries WHERE key = ?1");
-    Statement keep(m_db, "INSERT OR REPLACE INTO previous(key, value, sum) VALUES(?1, ?2, ?3)");
-    Statement upsert(m_db, "INSERT OR REPLACE INTO entries(key, value, sum) VALUES(?1, ?2, ?3)");
-    Statement remove(m_db, "DELETE FROM entries WHERE key = ?1");
+    Statement current(db_, "SELECT value, sum FROM entries WHERE key = ?1");
+    Statement keep(db_, "INSERT OR REPLACE INTO previous(key, value, sum) VALUES(?1, ?2, ?3)");
+    Statement upsert(db_, "INSERT OR REPLACE INTO entries(key, value, sum) VALUES(?1, ?2, ?3)");
+    Statement remove(db_, "DELETE FROM entries WHERE key = ?1");
     for (const Statement* statement : {&current, &keep, &upsert, &remove}) {
         if (!statement->ok()) return statement->prepareCode();
     }
@@ -433,25 +433,25 @@ int StoreFile::writeChanges(const StoreChanges& changes) {
 }
 
 bool StoreFile::write(const StoreChanges& changes) {
-    if (m_db == nullptr) {
-        if (m_fault == StoreFault::none) m_fault = StoreFault::cannotOpen;
+    if (db_ == nullptr) {
+        if (fault_ == StoreFault::none) fault_ = StoreFault::cannotOpen;
         return false;
     }
-    int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = writeChanges(changes);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         noteFailure(rc);
         // Nothing of a failed transaction may stay: SQLite may have rolled
         // back only the failed statement.
-        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
-    m_hasSums = true;
-    m_hasPrevious = true;
-    m_hasUnsummed = false;
-    m_fault = StoreFault::none;
-    m_errorText.clear();
+    hasSums_ = true;
+    hasPrevious_ = true;
+    hasUnsummed_ = false;
+    fault_ = StoreFault::none;
+    errorText_.clear();
     return true;
 }
 

@@ -55,7 +55,7 @@ public:
 
     // Why the last open or write failed; readOnly also after an open of a
     // file that can only be read.
-    StoreFault fault() const { return m_fault; }
+    StoreFault fault() const { return fault_; }
     std::string errorText() const;
 
 private:
@@ -70,13 +70,13 @@ private:
     void close();
     void noteFailure(int rc);
 
-    sqlite3* m_db = nullptr;
-    bool m_isNew = false;        // no tables yet
-    bool m_hasSums = false;      // entries has its sum column
-    bool m_hasPrevious = false;  // the previous table exists
-    bool m_hasUnsummed = false;  // some entries still lack a checksum
-    StoreFault m_fault = StoreFault::none;
-    std::string m_errorText;  // of the last failure; "" after a success
+    sqlite3* db_ = nullptr;
+    bool isNew_ = false;        // no tables yet
+    bool hasSums_ = false;      // entries has its sum column
+    bool hasPrevious_ = false;  // the previous table exists
+    bool hasUnsummed_ = false;  // some entries still lack a checksum
+    StoreFault fault_ = StoreFault::none;
+    std::string errorText_;  // of the last failure; "" after a success
 };
 
 // The checksum kept beside an entry (64-bit FNV-1a over the key's length,

@@ -17,70 +17,70 @@ void setStoreWriteListener(std::function<void()> listener) { writeListener() = s
 
 #if PETA_STORE_INLINE_WRITES
 StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file, std::string filePath)
-    : m_file(std::move(file)), m_filePath(std::move(filePath)) {}
+    : file_(std::move(file)), filePath_(std::move(filePath)) {}
 
 StoreWriter::~StoreWriter() {
-    std::unique_lock<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(mutex_);
     retryFailedAtExit(lock);
 }
 
 void StoreWriter::submit(StoreChanges changes) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_queue.push_back(std::move(changes));
+    std::unique_lock<std::mutex> lock(mutex_);
+    queue_.push_back(std::move(changes));
     writeQueued(lock);
 }
 #else
 StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file, std::string filePath)
-    : m_file(std::move(file)), m_filePath(std::move(filePath)), m_thread([this] { run(); }) {}
+    : file_(std::move(file)), filePath_(std::move(filePath)), thread_([this] { run(); }) {}
 
 StoreWriter::~StoreWriter() {
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
     }
-    m_wake.notify_all();
-    m_thread.join();
+    wake_.notify_all();
+    thread_.join();
 }
 
 void StoreWriter::submit(StoreChanges changes) {
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back(std::move(changes));
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(std::move(changes));
     }
-    m_wake.notify_one();
+    wake_.notify_one();
 }
 #endif
 
 bool StoreWriter::waitUntilWritten() {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
-    return !m_lastFailed;
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    return !lastFailed_;
 }
 
 bool StoreWriter::lastWriteFailed() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lastFailed;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastFailed_;
 }
 
 StoreFault StoreWriter::firstFault() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_firstFault;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return firstFault_;
 }
 
 bool StoreWriter::writeOnce(StoreChanges& changes) {
-    if (m_file->write(changes)) return true;
-    warningLog("UserDefaults::flush: %d: cannot write %s: %s (%s)", __LINE__, m_filePath.c_str(),
-               m_file->errorText().c_str(), storeFaultName(m_file->fault()));
+    if (file_->write(changes)) return true;
+    warningLog("UserDefaults::flush: %d: cannot write %s: %s (%s)", __LINE__, filePath_.c_str(),
+               file_->errorText().c_str(), storeFaultName(file_->fault()));
     return false;
 }
 
 void StoreWriter::writeQueued(std::unique_lock<std::mutex>& lock) {
     // What failed last time goes first, so that later values win.
-    StoreChanges changes = std::move(m_failed);
-    m_failed.clear();
-    std::vector<StoreChanges> queued = std::move(m_queue);
-    m_queue.clear();
-    m_busy = true;
+    StoreChanges changes = std::move(failed_);
+    failed_.clear();
+    std::vector<StoreChanges> queued = std::move(queue_);
+    queue_.clear();
+    busy_ = true;
     lock.unlock();
 
     for (StoreChanges& commit : queued) {
@@ -90,32 +90,32 @@ void StoreWriter::writeQueued(std::unique_lock<std::mutex>& lock) {
     if (ok && !changes.empty() && writeListener()) writeListener()();
 
     lock.lock();
-    m_lastFailed = !ok;
+    lastFailed_ = !ok;
     if (!ok) {
-        if (m_firstFault == StoreFault::none) m_firstFault = m_file->fault();
-        m_failed = std::move(changes);
+        if (firstFault_ == StoreFault::none) firstFault_ = file_->fault();
+        failed_ = std::move(changes);
     }
-    m_busy = false;
-    m_idle.notify_all();
+    busy_ = false;
+    idle_.notify_all();
 }
 
 void StoreWriter::retryFailedAtExit(std::unique_lock<std::mutex>& lock) {
     // A last try at exit for what failed before: the disk may have room now.
-    if (m_failed.empty()) return;
-    StoreChanges changes = std::move(m_failed);
-    m_failed.clear();
+    if (failed_.empty()) return;
+    StoreChanges changes = std::move(failed_);
+    failed_.clear();
     lock.unlock();
     const bool ok = writeOnce(changes);
     if (ok && writeListener()) writeListener()();
     lock.lock();
-    m_lastFailed = !ok;
+    lastFailed_ = !ok;
 }
 
 void StoreWriter::run() {
-    std::unique_lock<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-        if (m_queue.empty()) break;  // stopping, and nothing left to write
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (queue_.empty()) break;  // stopping, and nothing left to write
         writeQueued(lock);
     }
     retryFailedAtExit(lock);

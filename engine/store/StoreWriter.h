@@ -51,18 +51,18 @@ private:
     void retryFailedAtExit(std::unique_lock<std::mutex>& lock);
     bool writeOnce(StoreChanges& changes);
 
-    std::unique_ptr<StoreFile> m_file;
-    const std::string m_filePath;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::vector<StoreChanges> m_queue;
-    StoreChanges m_failed;  // the last write that did not reach the disk
-    bool m_busy = false;
-    bool m_stop = false;
-    bool m_lastFailed = false;
-    StoreFault m_firstFault = StoreFault::none;
-    std::thread m_thread;  // last: starts once everything above exists (none with inline writes)
+    std::unique_ptr<StoreFile> file_;
+    const std::string filePath_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::vector<StoreChanges> queue_;
+    StoreChanges failed_;  // the last write that did not reach the disk
+    bool busy_ = false;
+    bool stop_ = false;
+    bool lastFailed_ = false;
+    StoreFault firstFault_ = StoreFault::none;
+    std::thread thread_;  // last: starts once everything above exists (none with inline writes)
 };
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-UserDefaults::UserDefaults(std::string filePath) : m_filePath(std::move(filePath)) {}
+UserDefaults::UserDefaults(std::string filePath) : filePath_(std::move(filePath)) {}
 
 // The writer finishes every commit first.
 UserDefaults::~UserDefaults() = default;
@@ -19,7 +19,7 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
     case ForeignLog::keptAside:
         warningLog("UserDefaults::open: %d: %s-wal is not this store's log; moved aside to %s, never played in",
                    __LINE__, filePath.c_str(), logKept.c_str());
-        store->m_keptCopies.push_back({KeptCopy::What::foreignLog, logKept});
+        store->keptCopies_.push_back({KeptCopy::What::foreignLog, logKept});
         break;
     case ForeignLog::stuck:
         // Opening would play it into the file.
@@ -27,7 +27,7 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
             "UserDefaults::open: %d: %s-wal is not this store's log and cannot be moved aside; "
             "settings and progress will not be saved",
             __LINE__, filePath.c_str());
-        store->m_openFault = StoreFault::damaged;
+        store->openFault_ = StoreFault::damaged;
         return store;
     }
     auto file = std::make_unique<StoreFile>();
@@ -41,12 +41,12 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
                 "UserDefaults::open: %d: %s is damaged and cannot be moved aside; "
                 "settings and progress will not be saved",
                 __LINE__, filePath.c_str());
-            store->m_openFault = StoreFault::damaged;
+            store->openFault_ = StoreFault::damaged;
             return store;
         }
         warningLog("UserDefaults::open: %d: %s is damaged; moved aside to %s, starting empty", __LINE__,
                    filePath.c_str(), moved.c_str());
-        store->m_keptCopies.push_back({KeptCopy::What::damagedFile, moved});
+        store->keptCopies_.push_back({KeptCopy::What::damagedFile, moved});
         result = file->open(filePath, contents);
     }
     if (result != StoreFile::OpenResult::ok) {
@@ -54,7 +54,7 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
             "UserDefaults::open: %d: cannot open %s (%s); "
             "settings and progress will not be saved",
             __LINE__, filePath.c_str(), file->errorText().c_str());
-        store->m_openFault = file->fault() != StoreFault::none ? file->fault() : StoreFault::cannotOpen;
+        store->openFault_ = file->fault() != StoreFault::none ? file->fault() : StoreFault::cannotOpen;
         return store;
     }
     if (!contents.failed.empty()) {
@@ -65,71 +65,71 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const std::string& filePath) {
         }
         warningLog("UserDefaults::open: %d: %s has damaged entries; %s", __LINE__, filePath.c_str(),
                    copy.empty() ? "it could not be copied aside" : ("copied aside to " + copy).c_str());
-        store->m_keptCopies.push_back({KeptCopy::What::damagedEntries, copy});
+        store->keptCopies_.push_back({KeptCopy::What::damagedEntries, copy});
     }
-    store->m_openFault = file->fault();  // readOnly when it can only be read
-    store->m_entries = std::move(contents.entries);
-    store->m_writer = std::make_unique<StoreWriter>(std::move(file), filePath);
-    if (!contents.repairs.empty()) store->m_writer->submit(std::move(contents.repairs));
+    store->openFault_ = file->fault();  // readOnly when it can only be read
+    store->entries_ = std::move(contents.entries);
+    store->writer_ = std::make_unique<StoreWriter>(std::move(file), filePath);
+    if (!contents.repairs.empty()) store->writer_->submit(std::move(contents.repairs));
     return store;
 }
 
 std::unique_ptr<UserDefaults> UserDefaults::openUnsaved(const std::string& filePath, StoreFault why) {
     std::unique_ptr<UserDefaults> store(new UserDefaults(filePath));
-    store->m_openFault = why;
+    store->openFault_ = why;
     return store;
 }
 
 std::string UserDefaults::getStringForKey(const std::string& key) const {
-    const auto it = m_entries.find(key);
-    return it == m_entries.end() ? std::string() : it->second;
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? std::string() : it->second;
 }
 
 void UserDefaults::setStringForKey(const std::string& key, const std::string& value) {
-    auto it = m_entries.find(key);
-    if (it != m_entries.end() && it->second == value) {
+    auto it = entries_.find(key);
+    if (it != entries_.end() && it->second == value) {
         return;  // unchanged: nothing new to write
     }
-    m_entries[key] = value;
-    m_pending.insert(key);
+    entries_[key] = value;
+    pending_.insert(key);
 }
 
 bool UserDefaults::flush() {
-    if (m_batchDepth > 0) {
-        m_flushHeld = true;
-        return m_writer != nullptr && !m_writer->lastWriteFailed();
+    if (batchDepth_ > 0) {
+        flushHeld_ = true;
+        return writer_ != nullptr && !writer_->lastWriteFailed();
     }
-    if (m_writer == nullptr) {
-        if (m_pending.empty()) return true;
+    if (writer_ == nullptr) {
+        if (pending_.empty()) return true;
         warningLog("UserDefaults::flush: %d: cannot write %s: the store could not be opened", __LINE__,
-                   m_filePath.c_str());
+                   filePath_.c_str());
         return false;
     }
     // Nothing new and nothing failed: no commit. After a failure, even an
     // empty commit makes the writer try the failed one again.
-    if (m_pending.empty() && !m_writer->lastWriteFailed()) return true;
+    if (pending_.empty() && !writer_->lastWriteFailed()) return true;
     StoreChanges changes;
-    for (const std::string& key : m_pending) changes[key] = m_entries[key];
-    m_pending.clear();
-    if (m_commitListener) m_commitListener(changes);
-    m_writer->submit(std::move(changes));
-    return !m_writer->lastWriteFailed();
+    for (const std::string& key : pending_) changes[key] = entries_[key];
+    pending_.clear();
+    if (commitListener_) commitListener_(changes);
+    writer_->submit(std::move(changes));
+    return !writer_->lastWriteFailed();
 }
 
-UserDefaults::Batch::Batch(UserDefaults& store) : m_store(store) { ++m_store.m_batchDepth; }
+UserDefaults::Batch::Batch(UserDefaults& store) : store_(store) { ++store_.batchDepth_; }
 
 UserDefaults::Batch::~Batch() {
-    if (--m_store.m_batchDepth == 0 && m_store.m_flushHeld) {
-        m_store.m_flushHeld = false;
-        m_store.flush();
+    if (--store_.batchDepth_ == 0 && store_.flushHeld_) {
+        store_.flushHeld_ = false;
+        store_.flush();
     }
 }
 
-bool UserDefaults::waitUntilWritten() { return m_writer != nullptr && m_writer->waitUntilWritten(); }
+bool UserDefaults::waitUntilWritten() { return writer_ != nullptr && writer_->waitUntilWritten(); }
 
 StoreFault UserDefaults::fault() const {
-    if (m_openFault != StoreFault::none) return m_openFault;
-    return m_writer != nullptr ? m_writer->firstFault() : StoreFault::none;
+    if (openFault_ != StoreFault::none) return openFault_;
+    return writer_ != nullptr ? writer_->firstFault() : StoreFault::none;
 }
 
 }  // namespace eng

@@ -66,7 +66,7 @@ public:
         Batch& operator=(const Batch&) = delete;
 
     private:
-        UserDefaults& m_store;
+        UserDefaults& store_;
     };
 
     // Blocks until every commit handed over is on the disk (or failed);
@@ -74,30 +74,30 @@ public:
     bool waitUntilWritten();
     // Why saving fails: the first fault since the store was opened, or none.
     StoreFault fault() const;
-    bool isPersistent() const { return m_writer != nullptr; }  // false: memory only
-    const std::string& filePath() const { return m_filePath; }
+    bool isPersistent() const { return writer_ != nullptr; }  // false: memory only
+    const std::string& filePath() const { return filePath_; }
     // What opening had to keep aside (a damaged file, a foreign log, a copy
     // of a file with damaged entries), in the order it happened.
-    const std::vector<KeptCopy>& keptCopies() const { return m_keptCopies; }
+    const std::vector<KeptCopy>& keptCopies() const { return keptCopies_; }
 
     // Told of every commit as flush() hands it to the writer: one call is one
     // transaction on the disk (the writer may merge queued commits, never
     // split one). For tests that check what is written together.
     using CommitListener = std::function<void(const std::map<std::string, std::optional<std::string>>&)>;
-    void setCommitListener(CommitListener listener) { m_commitListener = std::move(listener); }
+    void setCommitListener(CommitListener listener) { commitListener_ = std::move(listener); }
 
 private:
     explicit UserDefaults(std::string filePath);
 
-    std::string m_filePath;
-    std::map<std::string, std::string> m_entries;
-    std::set<std::string> m_pending;  // keys changed since the last flush
-    int m_batchDepth = 0;
-    bool m_flushHeld = false;  // a flush was asked for inside a batch
-    StoreFault m_openFault = StoreFault::none;
-    std::vector<KeptCopy> m_keptCopies;
-    CommitListener m_commitListener;
-    std::unique_ptr<StoreWriter> m_writer;
+    std::string filePath_;
+    std::map<std::string, std::string> entries_;
+    std::set<std::string> pending_;  // keys changed since the last flush
+    int batchDepth_ = 0;
+    bool flushHeld_ = false;  // a flush was asked for inside a batch
+    StoreFault openFault_ = StoreFault::none;
+    std::vector<KeptCopy> keptCopies_;
+    CommitListener commitListener_;
+    std::unique_ptr<StoreWriter> writer_;
 };
 
 }  // namespace eng

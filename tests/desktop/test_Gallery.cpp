@@ -49,10 +49,10 @@ TEST_F(GalleryTest, ShowsWalkingHeroesAndEveryAtlasFrame) {
     }
     EXPECT_EQ(heroes, 4);
 
-    ASSERT_NE(gallery->m_pScroll, nullptr);
+    ASSERT_NE(gallery->scroll_, nullptr);
     size_t frames = 0;
     std::vector<std::string> labelled;
-    for (eng::Node* child : gallery->m_pScroll->getContainer()->getChildren()) {
+    for (eng::Node* child : gallery->scroll_->getContainer()->getChildren()) {
         if (auto* sprite = dynamic_cast<eng::Sprite*>(child)) {
             ++frames;
             EXPECT_GT(sprite->getContentSize().width, 0.0f) << sprite->getSpriteFrameName();
