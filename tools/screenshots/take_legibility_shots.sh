@@ -8,18 +8,9 @@
 #   take_legibility_shots.sh PETA_RELAY SOLVER OUT_DIR
 set -u
 relay=$1 solver=$2 out=$3
-mkdir -p "$out" || exit 1
-work=$(mktemp -d) || exit 1
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "legibility shots: $*" >&2; exit 1; }
-
-# shoot NAME [LANG]: runs the script on standard input in a fresh data folder.
-shoot() {
-    cat >"$work/$1.txt"
-    "$relay" --script "$work/$1.txt" --data-dir "$work/data-$1" --seed 3 --date 20261224120000 --lang "${2:-en}" \
-        --log "$work/$1.log" >/dev/null || fail "$1: the script failed: $(tail -n 3 "$work/$1.log")"
-}
+SHOTS_NAME="legibility shots"
+# shellcheck source=tools/screenshots/shot_kit.sh
+source "$(dirname "$0")/shot_kit.sh"
 
 # The solution of stage N without its last `keep` moves (each move is a
 # comment, a tap and a wait), for a script to go on from there.

@@ -7,18 +7,9 @@
 #   take_screenshots.sh PETA_RELAY SOLVER OUT_DIR
 set -u
 relay=$1 solver=$2 out=$3
-mkdir -p "$out" || exit 1
-work=$(mktemp -d) || exit 1
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "screenshots: $*" >&2; exit 1; }
-
-# shoot NAME: runs the script on standard input in a fresh data folder.
-shoot() {
-    cat >"$work/$1.txt"
-    "$relay" --script "$work/$1.txt" --data-dir "$work/data-$1" --seed 3 --date 20261224120000 --lang en \
-        --log "$work/$1.log" >/dev/null || fail "$1: the script failed: $(tail -n 3 "$work/$1.log")"
-}
+SHOTS_NAME="screenshots"
+# shellcheck source=tools/screenshots/shot_kit.sh
+source "$(dirname "$0")/shot_kit.sh"
 
 shoot title <<SCRIPT
 wait 4
