@@ -11,6 +11,7 @@
 
 #include "desktop/sdl/AlignedQuad.h"
 #include "desktop/sdl/ExactBlend.h"
+#include "desktop/sdl/SdlFiles.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 
@@ -190,7 +191,7 @@ SDL_Texture* SdlRenderer::textureFor(eng::Texture& texture) {
     }
     if (texture.isUndecodable()) return nullptr;
 
-    SDL_Surface* rgba = IMG_Load(texture.getPath().c_str());
+    SDL_Surface* rgba = loadPictureFile(texture.getPath());
     // Most pictures decode as RGBA already; only the others get a converted
     // copy, so a big picture is not held twice while it is uploaded.
     if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
