@@ -39,8 +39,9 @@ int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* wind
             return false;
         }
         eng::Director::getInstance()->drawScene(*target);
-        if (target->saveImage(path)) return true;
-        reason = "cannot write " + path;
+        std::string why;
+        if (target->saveImage(path, why)) return true;
+        reason = "cannot write " + path + ": " + why;
         return false;
     };
     // The game's own screen captures (the share picture) use the same renderer.
