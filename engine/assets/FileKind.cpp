@@ -41,8 +41,9 @@ uint64_t fileSizeLimit(FileKind kind) {
         return 4 * kMegabyte;
     case FileKind::Picture:
     case FileKind::Sound:
-    case FileKind::Script:
         return 16 * kMegabyte;
+    case FileKind::Script:
+        return 64 * kMegabyte;  // a long soak's replay script is the largest
     }
     return 0;
 }
