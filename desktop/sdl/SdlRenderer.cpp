@@ -78,6 +78,9 @@ bool sameOwner(const std::weak_ptr<SdlRenderer::Life>& a, const std::shared_ptr<
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
+// Far below anything a player sees, far above a rasteriser's sub-pixel step.
+constexpr float kTieBreak = 1.0f / 64.0f;
+
 bool endsWith(const std::string& text, const std::string& suffix) {
     if (text.size() < suffix.size()) return false;
     return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(),
@@ -248,8 +251,16 @@ void SdlRenderer::appendTriangles(SDL_Texture* sdlTexture, bool aliased, const e
     pendingAliased_ = aliased;
 
     const float scale = mapping_.getScale();
-    const float left = static_cast<float>(mapping_.getViewport().x);
-    const float top = static_cast<float>(mapping_.getViewport().y) + ShowAllMapping::kDesignHeight * scale;
+    // Triangles go a hair right and down from where they belong. An edge
+    // through pixel centres, common at half-pixel places, leaves the tie to
+    // the rasteriser, and SDL's OpenGL renderer breaks it the other way when
+    // it draws into a texture (its projection is turned over there): text
+    // came out a row off. A hair off, no edge meets a centre, and each rounds
+    // as the software renderer's exact copies round it (half-way goes right
+    // and down), so the window shows what the offscreen shots show.
+    const float tieBreak = exactQuads_ ? 0.0f : kTieBreak;
+    const float left = static_cast<float>(mapping_.getViewport().x) + tieBreak;
+    const float top = static_cast<float>(mapping_.getViewport().y) + ShowAllMapping::kDesignHeight * scale + tieBreak;
     const size_t start = pending_.size();
     pending_.resize(start + count);
     SDL_Vertex* out = pending_.data() + start;
