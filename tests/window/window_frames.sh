@@ -3,7 +3,8 @@
 # its picture between frames: in the back buffer, in a texture, or not at
 # all (every frame drawn whole, PETA_WINDOW_PRESENT=whole). A script in the
 # window under Xvfb is held at a few points (the title at rest, a fade, the
-# stage coming in, Peta halfway through a turn, the stage at rest) while the
+# stage coming in, Peta halfway through a turn, the stage at rest, a few
+# moves, the pause screen) while the
 # test grabs what the window shows and compares it with the driver's
 # offscreen shot of the same frame, allowing for rounding alone: a label one
 # pixel row off fails, as the test also shows on a shifted shot. Drawing
@@ -25,7 +26,9 @@ HOLDS=("frames 240"
     "tap 320 576;frames 18"
     "slot 0;stage 1;frames 24"
     "frames 120;press E;frames 9"
-    "frames 90")
+    "frames 90"
+    "press W;frames 40;press D;frames 40;press Space;frames 40"
+    "press Escape;frames 30")
 
 # A hold's commands for the window: every `frames N` is cut into steps of
 # five frames, each followed by a shot into folder $1.
@@ -93,7 +96,7 @@ run_window whole "nothing"
 run_window texture "a texture"
 # Xvfb's OpenGL is Mesa's software one, which can show part of the buffer.
 run_window backbuffer "the back buffer"
-echo "window_frames: $SHOTS frames of each way shown, five held frames matched"
+echo "window_frames: $SHOTS frames of each way shown, ${#HOLDS[@]} held frames matched"
 
 for way in texture backbuffer; do
     for shot in "$WORK/whole/"[0-9]*.png; do
