@@ -1,10 +1,11 @@
 // --play-map and the solver's --map on maps written here: a good map opens
 // at once and saves nothing, RETRY plays it again and the other result
 // buttons end the program, a map made from a shipped one by moving two walls
-// is proved by the solver and played to a clear, and every kind of bad map
-// gets one line naming the file and the fault, with exit code 2, from both;
-// and a stage's map with its rock moved into a dead corner gets the hint
-// "no way", shown in the game's frame in both languages.
+// is proved by the solver and played to a clear, as are maps with rubble,
+// and every kind of bad map gets one line naming the file and the fault,
+// with exit code 2, from both; and a stage's map with its rock moved into a
+// dead corner gets the hint "no way", shown in the game's frame in both
+// languages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -233,25 +234,71 @@ TEST(PlayMap, ThePauseScreenRetriesTheMapAndItsWayHomeEndsTheProgram) {
     EXPECT_TRUE(contains(out[0], "\"status\":1,\"pause\":false,\"hero\":[5,2]")) << "a fresh play: " << out[0];
 }
 
+// The solver proves the map at path and its moves, played under
+// --play-map, clear it with every life left. The first dump line is the
+// board before the first move.
+std::vector<std::string> expectProvedAndCleared(ProgramRunner& runner, const std::string& path) {
+    const ProgramResult proof = runner.runTool(PETA_SOLVER, {"--map", path});
+    EXPECT_EQ(proof.exitCode, 0) << proof.err;
+    EXPECT_TRUE(contains(proof.out, "solved in ")) << proof.out;
+
+    const ProgramResult script = runner.runTool(PETA_SOLVER, {"--map", path, "--play-script"});
+    EXPECT_EQ(script.exitCode, 0) << script.err;
+    EXPECT_FALSE(contains(script.out, "\nstage ")) << "a --play-map script starts no stage";
+    const ProgramResult play = runner.runScript("dump\n" + script.out + "dump\n", {"--play-map", path});
+    EXPECT_EQ(play.exitCode, 0) << play.err;
+    const std::vector<std::string> out = play.outLines();
+    if (out.size() < 2) {
+        ADD_FAILURE() << "two dumps expected:\n" << play.out;
+        return out;
+    }
+    EXPECT_TRUE(contains(out.back(), "\"status\":2")) << out.back();
+    EXPECT_TRUE(contains(out.back(), "\"lives\":5")) << out.back();
+    return out;
+}
+
 // Stage 2's map with two walls moved (tests/data/maps/made_first2.tmx).
 TEST(PlayMap, AMadeMapIsProvedAndPlayedToAClear) {
     ProgramRunner runner;
     const std::string path = std::string(PETA_TEST_DATA_DIR) + "/maps/made_first2.tmx";
-    const ProgramResult proof = runner.runTool(PETA_SOLVER, {"--map", path});
-    ASSERT_EQ(proof.exitCode, 0) << proof.err;
-    EXPECT_TRUE(contains(proof.out, "solved in ")) << proof.out;
-    EXPECT_TRUE(contains(proof.out, "(fewest)")) << proof.out;
-
-    const ProgramResult script = runner.runTool(PETA_SOLVER, {"--map", path, "--play-script"});
-    ASSERT_EQ(script.exitCode, 0) << script.err;
-    EXPECT_FALSE(contains(script.out, "\nstage ")) << "a --play-map script starts no stage";
-    const ProgramResult play = runner.runScript(script.out + "dump\n", {"--play-map", path});
-    ASSERT_EQ(play.exitCode, 0) << play.err;
-    const std::vector<std::string> out = play.outLines();
-    ASSERT_FALSE(out.empty());
-    EXPECT_TRUE(contains(out.back(), "\"status\":2")) << out.back();
-    EXPECT_TRUE(contains(out.back(), "\"lives\":5")) << out.back();
+    expectProvedAndCleared(runner, path);
+    EXPECT_TRUE(contains(runner.runTool(PETA_SOLVER, {"--map", path}).out, "(fewest)"));
 }
+
+struct ClearableMap {
+    const char* name;
+    MapSpec spec;
+    std::vector<std::string> firstBoard;  // what the dump before the first move shows
+};
+
+std::vector<ClearableMap> clearableMaps() {
+    std::vector<ClearableMap> cases;
+    MapSpec m = rockMap();
+    m.things.push_back({"rubble", 5, 6});
+    cases.push_back({"RockAndRubble", m, {"\"objects\":[[5,4,1,0,0],[5,6,2,0,0]]"}});
+    m.things = {{"hero", 5, 2}, {"rock", 3, 4}, {"rock", 7, 4}, {"rubble", 4, 6}, {"rubble", 7, 6},
+                {"pedestal", 3, 8}, {"pedestal", 7, 8}};
+    cases.push_back({"TwoRocksTwoPedestalsAndRubble", m, {"\"objects\":[[3,4,1,0,0],[7,4,1,0,0],[4,6,2,0,0],[7,6,2,0,0]]"}});
+    return cases;
+}
+
+void PrintTo(const ClearableMap& c, std::ostream* os) { *os << c.name; }
+
+class PlayMapClearable : public ::testing::TestWithParam<ClearableMap> {};
+
+// Rubble from the map's objects: the solver proves each map and the game
+// clears it with the solver's moves, from the cells the map shows.
+TEST_P(PlayMapClearable, TheSolversMovesClearItInTheGame) {
+    const ClearableMap& c = GetParam();
+    ProgramRunner runner;
+    const std::string path = saveMap(runner, c.name, writeMapText(c.spec));
+    const std::vector<std::string> out = expectProvedAndCleared(runner, path);
+    ASSERT_FALSE(out.empty());
+    for (const std::string& part : c.firstBoard) EXPECT_TRUE(contains(out.front(), part)) << out.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMap, PlayMapClearable, ::testing::ValuesIn(clearableMaps()),
+                         [](const ::testing::TestParamInfo<ClearableMap>& info) { return info.param.name; });
 
 // Stage 5's map with its rock moved to the top of the one-cell-wide dead
 // end at (1, 9), where it can never be brought out again.
