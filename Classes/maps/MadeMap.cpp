@@ -27,14 +27,30 @@ using TypeCounts = std::map<std::string, int>;
 
 bool onBoard(const PosEx& p) { return p.x >= 0 && p.y >= 0 && p.x < kBoardCells && p.y < kBoardCells; }
 
-// The board cell under an object's centre (board rows count from the bottom).
-PosEx objectCell(const eng::TmxObject& object) {
-    float cx = object.x + object.width / 2;
-    float cy = object.gid != 0 ? object.y - object.height / 2 : object.y + object.height / 2;
+// The point an object stands on: the centre of its box (a tile object's y
+// is its bottom edge, any other box's y its top), or a point object's point.
+// A tile object saved without a size has the size of the map's tiles.
+void objectCentre(const eng::TmxObject& object, double& cx, double& cy) {
     if (object.point) {
         cx = object.x;
         cy = object.y;
+        return;
     }
+    double width = object.width;
+    double height = object.height;
+    if (object.gid != 0 && width == 0 && height == 0) {
+        width = kTilePixels;
+        height = kTilePixels;
+    }
+    cx = object.x + width / 2;
+    cy = object.gid != 0 ? object.y - height / 2 : object.y + height / 2;
+}
+
+// The board cell under an object (board rows count from the bottom).
+PosEx objectCell(const eng::TmxObject& object) {
+    double cx = 0;
+    double cy = 0;
+    objectCentre(object, cx, cy);
     const int32_t col = static_cast<int32_t>(std::floor(cx / kTilePixels));
     const int32_t row = static_cast<int32_t>(std::floor(cy / kTilePixels));
     return PosEx(col, kBoardCells - 1 - row);

@@ -1,11 +1,11 @@
 // --play-map and the solver's --map on maps written here: a good map opens
 // at once and saves nothing, RETRY plays it again and the other result
 // buttons end the program, a map made from a shipped one by moving two walls
-// is proved by the solver and played to a clear, as are maps with rubble,
-// and every kind of bad map gets one line naming the file and the fault,
-// with exit code 2, from both; and a stage's map with its rock moved into a
-// dead corner gets the hint "no way", shown in the game's frame in both
-// languages.
+// is proved by the solver and played to a clear, as are maps with rubble and
+// maps whose things are tile objects, and every kind of bad map gets one
+// line naming the file and the fault, with exit code 2, from both; and a
+// stage's map with its rock moved into a dead corner gets the hint "no way",
+// shown in the game's frame in both languages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +36,10 @@ struct MapSpec {
     std::string clear = "goal";
     std::string facing = "up";
     std::vector<Thing> things = {{"hero", 5, 2}, {"goal", 5, 8}};
+    // How the things are saved: boxes (y their top edge), tile objects as
+    // the editor makes them when a tile is dragged onto an object layer (y
+    // their bottom edge), or tile objects without a size, as older files have.
+    enum class Shape { Box, Tile, SizelessTile } shape = Shape::Box;
     std::string tileset = std::string("source=\"") + PETA_RESOURCES_DIR + "/image/tiles/ruins.tsx\"/>";
 };
 
@@ -72,8 +76,14 @@ std::string writeMapText(const MapSpec& m) {
     out << " <objectgroup id=\"4\" name=\"Stage\">\n";
     int id = 1;
     for (const Thing& t : m.things) {
-        out << "  <object id=\"" << id++ << "\" type=\"" << t.type << "\" x=\"" << t.x * 32 << "\" y=\""
-            << (height - 1 - t.y) * 32 << "\" width=\"32\" height=\"32\"/>\n";
+        const int top = (height - 1 - t.y) * 32;
+        out << "  <object id=\"" << id++ << "\" type=\"" << t.type << "\" x=\"" << t.x * 32 << "\"";
+        if (m.shape == MapSpec::Shape::Box) {
+            out << " y=\"" << top << "\" width=\"32\" height=\"32\"/>\n";
+        } else {
+            out << " gid=\"9\" y=\"" << top + 32 << "\""
+                << (m.shape == MapSpec::Shape::Tile ? " width=\"32\" height=\"32\"" : "") << "/>\n";
+        }
     }
     out << " </objectgroup>\n</map>\n";
     return out.str();
@@ -279,6 +289,11 @@ std::vector<ClearableMap> clearableMaps() {
     m.things = {{"hero", 5, 2}, {"rock", 3, 4}, {"rock", 7, 4}, {"rubble", 4, 6}, {"rubble", 7, 6},
                 {"pedestal", 3, 8}, {"pedestal", 7, 8}};
     cases.push_back({"TwoRocksTwoPedestalsAndRubble", m, {"\"objects\":[[3,4,1,0,0],[7,4,1,0,0],[4,6,2,0,0],[7,6,2,0,0]]"}});
+    m = rockMap();
+    m.shape = MapSpec::Shape::Tile;
+    cases.push_back({"TileObjects", m, {"\"hero\":[5,2]", "\"objects\":[[5,4,1,0,0]]"}});
+    m.shape = MapSpec::Shape::SizelessTile;
+    cases.push_back({"TileObjectsWithoutASize", m, {"\"hero\":[5,2]", "\"objects\":[[5,4,1,0,0]]"}});
     return cases;
 }
 
@@ -286,8 +301,9 @@ void PrintTo(const ClearableMap& c, std::ostream* os) { *os << c.name; }
 
 class PlayMapClearable : public ::testing::TestWithParam<ClearableMap> {};
 
-// Rubble from the map's objects: the solver proves each map and the game
-// clears it with the solver's moves, from the cells the map shows.
+// Rubble from the map's objects, and things saved as tile objects: the
+// solver proves each map and the game clears it with the solver's moves,
+// from the cells the map shows.
 TEST_P(PlayMapClearable, TheSolversMovesClearItInTheGame) {
     const ClearableMap& c = GetParam();
     ProgramRunner runner;
