@@ -1,6 +1,7 @@
 #include "maps/MadeMap.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -27,6 +28,11 @@ using TypeCounts = std::map<std::string, int>;
 
 bool onBoard(const PosEx& p) { return p.x >= 0 && p.y >= 0 && p.x < kBoardCells && p.y < kBoardCells; }
 
+// Object coordinates are floats as the file gives them: NaN, an infinity or
+// 1e308 can stand there. Beyond this many pixels from the board an object
+// is simply off it, and its cell is never converted to an integer.
+constexpr double kFarPixels = 1e6;
+
 // The point an object stands on: the centre of its box (a tile object's y
 // is its bottom edge, any other box's y its top), or a point object's point.
 // A tile object saved without a size has the size of the map's tiles.
@@ -46,14 +52,23 @@ void objectCentre(const eng::TmxObject& object, double& cx, double& cy) {
     cy = object.gid != 0 ? object.y - height / 2 : object.y + height / 2;
 }
 
-// The board cell under an object (board rows count from the bottom).
-PosEx objectCell(const eng::TmxObject& object) {
+// The board cell under an object (board rows count from the bottom), or
+// nothing when it lies too far away to name a cell.
+std::optional<PosEx> objectCell(const eng::TmxObject& object) {
     double cx = 0;
     double cy = 0;
     objectCentre(object, cx, cy);
+    if (!(std::fabs(cx) < kFarPixels && std::fabs(cy) < kFarPixels)) return std::nullopt;  // NaN fails too
     const int32_t col = static_cast<int32_t>(std::floor(cx / kTilePixels));
     const int32_t row = static_cast<int32_t>(std::floor(cy / kTilePixels));
     return PosEx(col, kBoardCells - 1 - row);
+}
+
+// Where an object too far off to have a cell lies, in the file's pixels.
+std::string pixelText(const eng::TmxObject& object) {
+    char text[96];
+    std::snprintf(text, sizeof text, "x %g, y %g pixels", static_cast<double>(object.x), static_cast<double>(object.y));
+    return text;
 }
 
 // Reads the objects into the stage; every problem goes to errors, one per
@@ -65,8 +80,9 @@ TypeCounts readObjects(const eng::TmxMapData& map, const TileLayers& layers, Mad
     for (const eng::TmxObjectGroup& group : map.objectGroups) {
         for (const eng::TmxObject& object : group.objects) {
             const std::string& type = object.type;
-            const PosEx cell = objectCell(object);
-            const std::string where = cellText(cell);
+            const std::optional<PosEx> cellOrNone = objectCell(object);
+            const PosEx cell = cellOrNone.value_or(PosEx(-1, -1));
+            const std::string where = cellOrNone ? cellText(cell) : pixelText(object);
             if (type != "hero" && type != "goal" && type != "rock" && type != "rubble" && type != "pedestal") {
                 errors.push_back("an object of unknown type \"" + type + "\" at " + where +
                                  " (types: hero, goal, rock, rubble, pedestal)");

@@ -157,6 +157,16 @@ std::vector<BadMap> badMaps() {
     m.clear = "treasure";
     cases.push_back({"UnknownClearRule", m, "", "the map property \"clear\" is \"treasure\""});
     cases.push_back({"NotAMap", MapSpec(), "this is no map\n", "cannot read the map"});
+    // Coordinates no cell can be counted from: far beyond any int, or no number.
+    const auto rockAt = [](const std::string& xy) {
+        std::string text = writeMapText(rockMap());
+        const std::string from = "x=\"160\" y=\"192\"";
+        return text.replace(text.find(from), from.size(), xy);
+    };
+    cases.push_back({"RockFarOutOfTheBoard", rockMap(), rockAt("x=\"1e12\" y=\"192\""),
+                     "a rock at x 1e+12, y 192 pixels lies outside the board", "needs at least one rock"});
+    cases.push_back({"RockAtNoNumber", rockMap(), rockAt("x=\"160\" y=\"nan\""),
+                     "a rock at x 160, y nan pixels lies outside the board", "needs at least one rock"});
     return cases;
 }
 
