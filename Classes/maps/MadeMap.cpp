@@ -231,31 +231,40 @@ MadeMapLoad loadMadeMap(const std::string& path) {
         load.aryError.push_back("cannot read the map: " + reason);
         return load;
     }
+    load = readMadeMap(*map);
+    checkTilesetPictures(*map, load.aryError);
+    std::error_code ec;
+    load.ssMapFile = std::filesystem::absolute(path, ec).lexically_normal().string();
+    return load;
+}
+
+MadeMapLoad readMadeMap(const eng::TmxMapData& map) {
+    MadeMapLoad load;
     std::vector<std::string>& errors = load.aryError;
-    if (map->orientation != "orthogonal") errors.push_back("the map is " + map->orientation + ", not orthogonal");
-    if (map->width != kBoardCells || map->height != kBoardCells) {
-        errors.push_back("the map is " + std::to_string(map->width) + " x " + std::to_string(map->height) +
+    if (map.orientation != "orthogonal") errors.push_back("the map is " + map.orientation + ", not orthogonal");
+    if (map.width != kBoardCells || map.height != kBoardCells) {
+        errors.push_back("the map is " + std::to_string(map.width) + " x " + std::to_string(map.height) +
                          " tiles; a stage is 11 x 11");
     }
-    if (map->tileWidth != kTilePixels || map->tileHeight != kTilePixels) {
-        errors.push_back("the tiles are " + std::to_string(map->tileWidth) + " x " + std::to_string(map->tileHeight) +
+    if (map.tileWidth != kTilePixels || map.tileHeight != kTilePixels) {
+        errors.push_back("the tiles are " + std::to_string(map.tileWidth) + " x " + std::to_string(map.tileHeight) +
                          " pixels; a stage uses 32 x 32");
     }
-    if (!map->findLayer(kLayerCollision)) {
+    if (!map.findLayer(kLayerCollision)) {
         errors.push_back("no tile layer \"Collision\" (its tiles mark the floor)");
     }
     if (!errors.empty()) return load;  // the rest reads cells of the board
 
-    load.layers.lWidth = map->width;
-    load.layers.lHeight = map->height;
-    for (const eng::TmxLayer& layer : map->layers) {
+    load.layers.lWidth = map.width;
+    load.layers.lHeight = map.height;
+    for (const eng::TmxLayer& layer : map.layers) {
         if (load.layers.mapLayer.count(layer.name) == 0) load.layers.setLayer(layer.name, layer.gids);
     }
 
     MadeStage& stage = load.stage;
     const auto property = [&map](const char* name) {
-        const auto it = map->properties.find(name);
-        return it == map->properties.end() ? std::string() : it->second;
+        const auto it = map.properties.find(name);
+        return it == map.properties.end() ? std::string() : it->second;
     };
     const std::string clear = property("clear");
     if (clear == "goal") {
@@ -269,11 +278,8 @@ MadeMapLoad loadMadeMap(const std::string& path) {
     if (!facingFromName(facing, stage.lDir)) {
         errors.push_back("the map property \"facing\" is \"" + facing + "\"; it must be up, down, left or right");
     }
-    checkTilesetPictures(*map, errors);
-    TypeCounts counts = readObjects(*map, load.layers, stage, errors);
+    TypeCounts counts = readObjects(map, load.layers, stage, errors);
     if (clear == "goal" || clear == "pedestals") checkClearRule(stage.clear, counts, errors);
-    std::error_code ec;
-    load.ssMapFile = std::filesystem::absolute(path, ec).lexically_normal().string();
     return load;
 }
 
