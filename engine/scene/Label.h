@@ -59,6 +59,8 @@ public:
 private:
     bool loadFont(const std::string& fontFile);
     void layout();
+    // Where the glyphs, their shadow and glow can draw, in node space.
+    Rect inkBounds() const;
     void drawGlyphs(Renderer& renderer, const AffineTransform& nodeToWorld, const Vec2& offset,
                     const Color4B& color);
 
