@@ -238,6 +238,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t
     if (glyphs_.empty()) return;
     // Lines of the ending's credits wait below the screen for half a minute.
     if (liesOffScreen(nodeToWorld, inkBounds())) return;
+    renderer.beginKeptPicture(kept_);
     auto withOpacity = [opacity](const Color4B& c) {
         return Color4B(c.r, c.g, c.b, static_cast<uint8_t>(c.a * opacity / 255));
     };
@@ -252,6 +253,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t
     const Color4B text(static_cast<uint8_t>(textColor_.r * tint.r / 255), static_cast<uint8_t>(textColor_.g * tint.g / 255),
                        static_cast<uint8_t>(textColor_.b * tint.b / 255), textColor_.a);
     drawGlyphs(renderer, nodeToWorld, Vec2(), withOpacity(text));
+    renderer.endKeptPicture();
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/KeptPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -79,6 +80,9 @@ private:
     std::vector<Glyph> glyphs_;
     size_t lineCount_ = 0;
     std::vector<Vertex> scratch_;
+    // The glyphs with their shadow and glow as one picture, for a backend
+    // that keeps it instead of drawing every glyph ten times.
+    KeptPicture kept_;
 };
 
 }  // namespace eng
