@@ -8,8 +8,9 @@
 // every page pixel is either see-through or opaque and every copy is opaque,
 // each output pixel is the last copy that covers it, on a see-through ground
 // as on the frame; so copying the kept picture onto the frame gives exactly
-// the frame that the copies give. The renderer keeps to that case and draws
-// anything else as it comes.
+// the frame that the copies give (also where the frame's edge cuts it: SDL
+// cuts a scaled copy without moving its samples). The renderer keeps to that
+// case and draws anything else as it comes.
 //
 // The copies of one frame are told apart from another's by their rounded
 // pixels, relative to the picture's corner: a label that moves by a fraction

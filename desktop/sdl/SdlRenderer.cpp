@@ -331,13 +331,10 @@ bool SdlRenderer::drawKept(eng::KeptPicture& picture) {
             }
         }
     }
-    // Copies cut by the edge of the picture sample their pages from another
-    // start, so a picture that the edge cuts is drawn as it comes.
-    const PixelRect& v = mapping_.getViewport();
-    if (keptQuads_.empty() || bounds.x < v.x || bounds.y < v.y || bounds.x + bounds.w > v.x + v.w ||
-        bounds.y + bounds.h > v.y + v.h) {
-        return false;
-    }
+    // A picture cut by the edge is kept whole and cut when it is copied.
+    // Beyond the size a texture surely has, the copies are drawn as they come.
+    constexpr int kLargestPicture = 4096;
+    if (keptQuads_.empty() || bounds.w > kLargestPicture || bounds.h > kLargestPicture) return false;
     SDL_Texture* made = kept_->pictureFor(picture, keptQuads_, bounds, life_->releases);
     if (!made) return false;
     if (exactQuads_) {

@@ -1,7 +1,8 @@
 // Labels drawn from kept pictures (a label's glyphs, shadow and glow composed
 // once into one texture) against the same labels with every glyph drawn ten
 // times, on the offscreen renderer: the frames must be identical, at scales
-// and positions that round glyph edges differently, and a picture is
+// and positions that round glyph edges differently and cut by the screen's
+// edges, and a picture is
 // composed again only when the label's pixels change, not when it moves by
 // whole pixels.
 #include <gtest/gtest.h>
@@ -105,7 +106,6 @@ TEST_F(KeptPictureTest, KeptLabelsGiveExactlyTheFrameOfEveryGlyphDrawn) {
         {"an odd scale", kCredit, 1.125f, 100.33f, 200.66f, 0, 255, {255, 255, 255}, true},
         {"see-through: drawn as it comes", kCredit, 1.8f, 320, 480, 0, 128, {255, 255, 255}, false},
         {"turned: drawn as it comes", kCredit, 1.8f, 320, 480, 10, 255, {255, 255, 255}, false},
-        {"cut by the top edge: drawn as it comes", kCredit, 1.8f, 320, 955.3f, 0, 255, {255, 255, 255}, false},
     };
     for (const auto& c : cases) {
         eng::Label* label = showLabel(c.text);
@@ -117,6 +117,31 @@ TEST_F(KeptPictureTest, KeptLabelsGiveExactlyTheFrameOfEveryGlyphDrawn) {
         bool kept = false;
         EXPECT_TRUE(keptMatchesEveryGlyph(kept)) << c.what;
         EXPECT_EQ(kept, c.kept) << c.what;
+    }
+}
+
+TEST_F(KeptPictureTest, LabelsCutByAnEdgeOfTheScreenAreKeptAndCutTheSame) {
+    // The credits come in over the bottom edge and leave over the top one,
+    // a pixel a frame; a scaled copy cut by the edge must sample its glyphs
+    // as the uncut kept picture does.
+    for (float scale : {1.0f, 1.8f, 5.0f, 1.125f}) {
+        for (int edge = 0; edge < 4; ++edge) {
+            for (int step = 0; step < 5; ++step) {
+                eng::Label* label = showLabel(scale >= 3 ? "THANK YOU" : "Peta's Relay 画像提供 ■");
+                label->setScale(scale);
+                const float in = (2.0f + 1.37f * static_cast<float>(step)) * scale;  // how far it reaches in
+                const float halfWidth = label->getContentSize().width * scale / 2.0f;
+                const float halfHeight = label->getContentSize().height * scale / 2.0f;
+                const eng::Vec2 at[4] = {{320.13f, 960 + halfHeight - in},
+                                         {320.13f, -halfHeight + in},
+                                         {-halfWidth + in, 480.29f},
+                                         {640 + halfWidth - in, 480.29f}};
+                label->setPosition(at[edge]);
+                bool kept = false;
+                EXPECT_TRUE(keptMatchesEveryGlyph(kept)) << "scale " << scale << " edge " << edge << " step " << step;
+                EXPECT_TRUE(kept) << "scale " << scale << " edge " << edge << " step " << step;
+            }
+        }
     }
 }
 
