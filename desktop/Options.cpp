@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "store/DateTime.h"
 
@@ -28,6 +29,16 @@ bool isDateTime(const std::string& s) {
     date.m_lMinute = field(10, 2);
     date.m_lSecond = field(12, 2);
     return date.m_lYear >= 1 && date.CheckFormat();
+}
+
+// Digits only (strtoul alone would take "-1" as its largest value), within
+// what every random source is seeded with.
+bool parseSeed(const std::string& text, unsigned& seed) {
+    if (text.empty() || text.size() > 10 || !isDigits(text, text.size())) return false;
+    const unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+    if (v > std::numeric_limits<unsigned>::max()) return false;
+    seed = static_cast<unsigned>(v);
+    return true;
 }
 
 }  // namespace
@@ -99,14 +110,13 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (arg == "--seed") {
             std::string text;
             if (!value(text)) return false;
-            char* end = nullptr;
-            const unsigned long v = std::strtoul(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0') {
-                error = "--seed takes a whole number";
+            unsigned seed = 0;
+            if (!parseSeed(text, seed)) {
+                error = "--seed takes a whole number from 0 to " + std::to_string(std::numeric_limits<unsigned>::max());
                 return false;
             }
             o.seeded = true;
-            o.seed = static_cast<unsigned>(v);
+            o.seed = seed;
         } else if (arg == "--log") {
             if (!value(o.logFile)) return false;
         } else if (arg == "--verbose") {
