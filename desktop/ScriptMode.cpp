@@ -8,10 +8,24 @@
 
 #include "desktop/Options.h"
 #include "desktop/driver/ScriptRunner.h"
+#include "desktop/host/InterruptibleLines.h"
+#include "desktop/host/QuitSignals.h"
 #include "desktop/sdl/SdlRenderer.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/scene/Director.h"
 #include "host/GameHost.h"
+
+namespace {
+
+// Standard input is fed by another program that may wait between lines: a
+// quit signal must end the wait for the next line at once, so the lines are
+// read beside the signal's wake-up pipe rather than through std::cin.
+bool runStandardInput(ScriptRunner& runner) {
+    InterruptibleLines lines(0, quitSignalWakeFd());
+    return runner.run([&lines](std::string& line) { return lines.next(line); });
+}
+
+}  // namespace
 
 int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window, DesktopPlay* play,
               std::function<void(double seconds)> live) {
@@ -51,7 +65,7 @@ int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* wind
     ScriptRunner runner(host, std::cout, shot);
     runner.setDesktopPlay(play);
     if (live) runner.setLiveFunction(std::move(live));
-    const bool ok = runner.run(*in);
+    const bool ok = in == &std::cin ? runStandardInput(runner) : runner.run(*in);
     eng::setScreenCapturer(nullptr);
     if (!ok) {
         std::fprintf(stderr, "peta-relay: %s:%d: %s\n", options.script.c_str(), runner.error().line,

@@ -31,8 +31,7 @@ constexpr double kMaxSeconds = 24.0 * 60 * 60;
 constexpr long long kMaxFrames = 24LL * 60 * 60 * 60;
 // Touch ids a script may use: the engine's own touches (a focus press, a
 // scroll view's forwarded touch) take ids from 2^18 up.
-constexpr long long kMaxTouchId =
-    std::min(eng::FocusNavigator::kTouchId, eng::ScrollView::kForwardedTouchBase) - 1LL;
+constexpr long long kMaxTouchId = std::min(eng::FocusNavigator::kTouchId, eng::ScrollView::kForwardedTouchBase) - 1LL;
 // The engine's key codes fit in a byte.
 constexpr long long kMaxKeyCode = 255;
 // `stage` takes the catalogue's numbers and the one after the last stage,
@@ -154,9 +153,13 @@ bool ScriptRunner::fail(int line, const std::string& message) {
 }
 
 bool ScriptRunner::run(std::istream& script) {
+    return run([&script](std::string& line) { return static_cast<bool>(std::getline(script, line)); });
+}
+
+bool ScriptRunner::run(const std::function<bool(std::string& line)>& nextLine) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    while (nextLine(line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!runLine(line, number)) return false;
