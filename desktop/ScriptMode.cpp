@@ -1,9 +1,9 @@
 #include "desktop/ScriptMode.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 #include "desktop/Options.h"
@@ -11,6 +11,7 @@
 #include "desktop/host/InterruptibleLines.h"
 #include "desktop/host/QuitSignals.h"
 #include "desktop/sdl/SdlRenderer.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/scene/Director.h"
 #include "host/GameHost.h"
@@ -25,16 +26,30 @@ bool runStandardInput(ScriptRunner& runner) {
     return runner.run([&lines](std::string& line) { return lines.next(line); });
 }
 
+// A script file is read whole, as a regular file no larger than a script may
+// be: a folder, a device or a pipe named as one is refused, not run as an
+// empty script. False with the one-line message.
+bool readScriptFile(const std::string& path, std::istringstream& script, std::string& message) {
+    std::string text;
+    std::string reason;
+    if (!eng::readFileString(path, eng::FileKind::Script, text, reason)) {
+        message = "the script " + path + " " + reason;
+        return false;
+    }
+    script.str(text);
+    return true;
+}
+
 }  // namespace
 
 int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* window, DesktopPlay* play,
               std::function<void(double seconds)> live) {
-    std::ifstream file;
+    std::istringstream file;
     std::istream* in = &std::cin;
     if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
-            std::fprintf(stderr, "peta-relay: cannot read the script %s\n", options.script.c_str());
+        std::string problem;
+        if (!readScriptFile(options.script, file, problem)) {
+            std::fprintf(stderr, "peta-relay: %s\n", problem.c_str());
             return 2;
         }
         in = &file;
@@ -53,8 +68,9 @@ int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* wind
             return false;
         }
         eng::Director::getInstance()->drawScene(*target);
-        if (target->saveImage(path)) return true;
-        reason = "cannot write " + path;
+        std::string why;
+        if (target->saveImage(path, why)) return true;
+        reason = "cannot write " + path + ": " + why;
         return false;
     };
     // The game's own screen captures (the share picture) use the same renderer.

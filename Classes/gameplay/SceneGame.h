@@ -288,10 +288,15 @@ private:
     // The hero falls into the pit on cell.
     void fallYB(const PosEx& cell, bool bEndsGame);
     // A fall (the hero's or a held object's) starts, and its spin has ended.
-    // The loss presentation waits until every fall under way has played out,
-    // and runs once, when a fall or the last life's bump ended the game.
-    void beginFall() { ++m_lFalling; }
-    void endFall(bool bEndsGame);
+    // The loss presentation waits until every fall of the hero or of a rock
+    // under way has played out, and runs once, when a fall or the last
+    // life's bump ended the game. Rubble never ends the game, so its fall
+    // holds nothing back (bHoldsResult false).
+    void beginFall(bool bHoldsResult) {
+        ++m_lFalling;
+        if (bHoldsResult) ++m_lFallingHolding;
+    }
+    void endFall(bool bEndsGame, bool bHoldsResult);
     void presentGameOverWhenDue();
     float getVisibleWidth() const;
     // In play, not paused, and no step, fall or landing under way.
@@ -307,6 +312,7 @@ private:
     size_t m_lEventNext = 0;                // next event of m_outcome to play
     std::optional<PosEx> m_posObjLanding;   // cell the held object is moving onto
     int32_t m_lFalling = 0;                 // falls whose spin is still running
+    int32_t m_lFallingHolding = 0;          // those of them the loss presentation waits for
     bool m_bGameOverDue = false;            // a fall ended the game; the presentation waits for the rest
     eng::RefPtr<eng::Node> m_pPauseScreen;  // open pause screen, or none
     eng::Node* m_pPreviewLayer = nullptr;   // the marks drawn on the board, or none yet

@@ -56,13 +56,14 @@ bool SceneGame::tileActionObject(PosEx cell) {
     if (!fall) return false;
     const bool bEndsGame = fall->bEndsGame;
     if (bEndsGame) m_lStatus = kStatusLost;
+    const bool bHoldsResult = m_pCatch->lKind != kObjectKindRubble;
     eng::Sprite* sprite = m_pCatch->pSprite;
     m_mapObject.erase(m_pCatch->pos);
     m_pCatch = nullptr;
 
-    beginFall();
+    beginFall(bHoldsResult);
     if (!sprite) {
-        endFall(bEndsGame);
+        endFall(bEndsGame, bHoldsResult);
         return true;
     }
     sprite->stopAllActions();
@@ -72,9 +73,9 @@ bool SceneGame::tileActionObject(PosEx cell) {
         }),
         eng::Spawn::create(eng::RotateBy::create(kFallSpinTime, kFallSpinDegrees),
                            eng::ScaleTo::create(kFallSpinTime, 0.0f)),
-        eng::CallFunc::create([this, sprite, bEndsGame] {
+        eng::CallFunc::create([this, sprite, bEndsGame, bHoldsResult] {
             sprite->removeFromParent();
-            endFall(bEndsGame);
+            endFall(bEndsGame, bHoldsResult);
         })));
     return true;
 }

@@ -50,9 +50,15 @@ constexpr float kButtonJumpTime = 0.5f;
 constexpr float kButtonY = 110.0f;
 const eng::Size kButtonSize(200, 150);
 
-// Adds one to a count kept as decimal text, stopping at the largest value.
+// Adds one to a clear count kept as decimal text, stopping at the largest
+// value. A damaged negative count becomes 1: a stored 0 would read as never
+// cleared and lose the clear just won.
 void raiseCount(std::string& text) {
     const int32_t count = ss2l(text);
+    if (count < 1) {
+        text = l2ss(1);
+        return;
+    }
     text = l2ss(count < std::numeric_limits<int32_t>::max() ? count + 1 : count);
 }
 

@@ -53,7 +53,7 @@ void SceneGame::fallYB(const PosEx& cell, bool bEndsGame) {
     eng::Vec2 centre;
     getPosEx2(cell.x, cell.y, centre);
     const float slide = Chara::getDur(m_pYB->getPosition().distance(centre), kFallSlideSpeed);
-    beginFall();
+    beginFall(true);
     m_pYB->runAction(eng::Sequence::create(
         eng::MoveTo::create(slide, centre),
         eng::CallFunc::create([this] { setFacingYB(kDirDown); }),
@@ -64,17 +64,18 @@ void SceneGame::fallYB(const PosEx& cell, bool bEndsGame) {
             applyBoardState(m_outcome.after);
             updateLife();
         }),
-        eng::CallFunc::create([this, bEndsGame] { endFall(bEndsGame); })));
+        eng::CallFunc::create([this, bEndsGame] { endFall(bEndsGame, true); })));
 }
 
-void SceneGame::endFall(bool bEndsGame) {
+void SceneGame::endFall(bool bEndsGame, bool bHoldsResult) {
     m_lFalling -= 1;
+    if (bHoldsResult) m_lFallingHolding -= 1;
     if (bEndsGame) m_bGameOverDue = true;
     presentGameOverWhenDue();
 }
 
 void SceneGame::presentGameOverWhenDue() {
-    if (m_lFalling > 0 || !m_bGameOverDue) return;
+    if (m_lFallingHolding > 0 || !m_bGameOverDue) return;
     m_bGameOverDue = false;
     effectGameOver();
 }

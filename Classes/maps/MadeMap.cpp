@@ -121,9 +121,10 @@ void checkTilesetPictures(const eng::TmxMapData& map, std::vector<std::string>& 
     for (const eng::TmxTileset& tileset : map.tilesets) {
         int width = 0;
         int height = 0;
-        if (!tileset.imageSource.empty() && !eng::readPngSize(tileset.imageSource, width, height)) {
-            errors.push_back("the picture of the tileset \"" + tileset.name +
-                             "\" cannot be read: " + tileset.imageSource);
+        std::string reason;
+        if (!tileset.imageSource.empty() && !eng::readPngSize(tileset.imageSource, width, height, reason)) {
+            errors.push_back("the picture of the tileset \"" + tileset.name + "\" cannot be read: " +
+                             tileset.imageSource + " " + reason);
         }
     }
 }

@@ -23,7 +23,7 @@ bool loadTable(LocalizeController::Table& table) {
     const std::vector<std::string>& paths = fileUtils->getSearchPaths();
     if (std::find(paths.begin(), paths.end(), folder) == paths.end()) fileUtils->addSearchPath(folder);
 
-    const std::string bytes = fileUtils->getStringFromFile("Localizable.strings");
+    const std::string bytes = fileUtils->getStringFromFile("Localizable.strings", eng::FileKind::Text);
     if (bytes.empty()) return false;
     LocalizeController::parseStrings(bytes, table);
     return true;

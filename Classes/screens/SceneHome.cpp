@@ -146,10 +146,9 @@ void SceneHome::loginBonus() {
 
     const LoginBonusDecision decision = decideLoginBonus(now, last);
     switch (decision.kind) {
-    case LoginBonusDecision::Kind::NoDate:
-        // Keep the last grant: overwriting it would make the next visit with
-        // a date a first visit and lose the days in between.
-        eng::debugLog("%s: %d: no date from the platform (\"%s\"); the bonus waits", __func__, __LINE__,
+    case LoginBonusDecision::Kind::BadDate:
+        // Keep the last grant until the platform gives a date that exists.
+        eng::debugLog("%s: %d: the platform's date \"%s\" does not exist; the bonus waits", __func__, __LINE__,
                       now.c_str());
         return;
     case LoginBonusDecision::Kind::FirstVisit:

@@ -53,7 +53,7 @@ void addMark(eng::Node* parent, const char* frame, const eng::Vec2& pos) {
 }  // namespace
 
 StgNormalState stgNormalState(int32_t prevClearCount, int32_t clearCount) {
-    if (clearCount > 0) return StgNormalState::Cleared;
+    if (clearCount != 0) return StgNormalState::Cleared;
     if (prevClearCount == 0) return StgNormalState::Locked;
     return StgNormalState::New;
 }

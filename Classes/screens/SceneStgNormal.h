@@ -14,7 +14,9 @@
 #include "widgets/SceneBase.h"
 
 // What a stage button shows, from the clear counts of the stage before it
-// (1 for stage 1) and of the stage itself.
+// (1 for stage 1) and of the stage itself. Any count other than 0 is a
+// clear, as the stage's own set-up reads it (a replay starts elsewhere), so
+// the list never calls a stage new that the stage plays as a replay.
 enum class StgNormalState { Locked, New, Cleared };
 StgNormalState stgNormalState(int32_t prevClearCount, int32_t clearCount);
 

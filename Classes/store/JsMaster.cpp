@@ -91,7 +91,7 @@ void loadMasterJs() {
     const eng::FileUtils* files = eng::Director::getInstance()->getFileUtils();
     const std::string path = files->fullPathForFilename("js.strings");
     std::string text;
-    if (path.empty() || !eng::readFileString(path, text) || text.empty()) return;
+    if (path.empty() || !eng::readFileString(path, eng::FileKind::Text, text) || text.empty()) return;
     jsMasterParse(text, g_pApp->m_jsMaster);
 }
 

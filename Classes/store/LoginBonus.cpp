@@ -25,15 +25,17 @@ bool dayNumberOf(const std::string& text, long& day) {
 LoginBonusDecision decideLoginBonus(const std::string& now, const std::string& last) {
     using Kind = LoginBonusDecision::Kind;
     LoginBonusDecision decision;
-    // Without a date of today nothing can be judged, and the record of the
-    // last grant must survive until a date is available again.
-    const bool nowOk = dayNumberOf(now, decision.dayNow);
-    if (!nowOk) {
-        decision.kind = Kind::NoDate;
+    // A short text on either side is a first visit: with no date from the
+    // platform the record is overwritten with what it gave, so the next visit
+    // with a date starts afresh.
+    if (now.size() < kDateLength || last.size() < kDateLength) {
+        decision.kind = Kind::FirstVisit;
         return decision;
     }
-    if (last.size() < kDateLength) {
-        decision.kind = Kind::FirstVisit;
+    // A date of today that does not exist would count as day 0; nothing can
+    // be judged from it, and the record of the last grant is kept.
+    if (!dayNumberOf(now, decision.dayNow)) {
+        decision.kind = Kind::BadDate;
         return decision;
     }
     // A recorded date that does not read would count as day 0 and pay out

@@ -9,13 +9,13 @@
 
 struct LoginBonusDecision {
     enum class Kind {
-        NoDate,      // the platform gave no usable date: nothing happens
-        FirstVisit,  // no grant recorded yet: record now, no coins
+        FirstVisit,  // no grant recorded yet, or no date from the platform: record now, no coins
+        BadDate,     // the platform's date does not exist: nothing happens
         Damaged,     // the recorded date cannot be read: record now, no coins
         NoChange,    // same day, or the clock went back: nothing happens
         Grant,       // record now and grant `days` × 50 coins
     };
-    Kind kind = Kind::NoDate;
+    Kind kind = Kind::NoChange;
     unsigned long days = 0;  // for Grant: whole days since the last grant
     long dayNow = 0;         // day numbers of the two dates when both read
     long dayLast = 0;

@@ -126,16 +126,21 @@ void NativeGame::touchUp(int id, float x, float y) {
     m_pTouches->up(id, eng::Vec2(x, y), *eng::Director::getInstance()->getEventDispatcher());
 }
 
+eng::KeyCode NativeGame::engineKeyCode(int androidKeyCode) {
+    if (androidKeyCode == kAndroidKeyBack) return eng::KeyCode::Back;
+    if (androidKeyCode == kAndroidKeyMenu) return eng::KeyCode::Menu;
+    // Any other key keeps Android's own code, so the log names it; the two
+    // Android codes that equal the engine's back and menu codes go as the
+    // unknown key (0) instead of passing for those keys.
+    const auto code = static_cast<eng::KeyCode>(androidKeyCode);
+    if (code == eng::KeyCode::Back || code == eng::KeyCode::Menu) return eng::KeyCode::None;
+    return code;
+}
+
 void NativeGame::keyUp(int androidKeyCode) {
     if (!accepts("key")) return;
-    eng::KeyCode code = eng::KeyCode::None;
-    if (androidKeyCode == kAndroidKeyBack) code = eng::KeyCode::Back;
-    if (androidKeyCode == kAndroidKeyMenu) code = eng::KeyCode::Menu;
-    if (code == eng::KeyCode::None) {
-        eng::debugLog("[native] key %d: not a key of the game", androidKeyCode);
-        return;
-    }
-    eng::Director::getInstance()->getEventDispatcher()->dispatchKeyReleased(code);
+    // Every key reaches the back-key layers, which log the ones they do not act on.
+    eng::Director::getInstance()->getEventDispatcher()->dispatchKeyReleased(engineKeyCode(androidKeyCode));
 }
 
 void NativeGame::pause() {

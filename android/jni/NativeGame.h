@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/Touch.h"
 #include "engine/platform/MessageBox.h"
 
 namespace eng {
@@ -51,8 +52,10 @@ public:
     void touchDown(int id, float x, float y);
     void touchMove(int id, float x, float y);
     void touchUp(int id, float x, float y);
-    // A key released, by Android key code: back and menu reach the game.
+    // A key released, by Android key code: every key reaches the game's
+    // back-key layers, back and menu under the engine's codes for them.
     void keyUp(int androidKeyCode);
+    static eng::KeyCode engineKeyCode(int androidKeyCode);
     // The activity went to the background / came back.
     void pause();
     void resume();

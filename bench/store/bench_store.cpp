@@ -143,7 +143,7 @@ void BM_SavCommit(benchmark::State& state) {
         std::string master;
         if (!store->isPersistent()) {
             state.SkipWithError("cannot open the store file");
-        } else if (!eng::readFileString(std::string(PETA_RESOURCES_DIR) + "/js.strings", master)) {
+        } else if (!eng::readFileString(std::string(PETA_RESOURCES_DIR) + "/js.strings", eng::FileKind::Text, master)) {
             state.SkipWithError("cannot read js.strings");
         } else {
             for (const char* id : kStageIds) app.m_stageInfo.push_back({nullptr, id});

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desktop/sdl/SdlFiles.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/base/Log.h"
@@ -99,7 +100,7 @@ bool SdlAudioPlayer::isPlaying(const Mix_Chunk* chunk) const {
 }
 
 Mix_Chunk* SdlAudioPlayer::decodeEffect(const std::string& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = loadEffectFile(path);
     if (!chunk) eng::warningLog("audio: cannot load \"%s\": %s", path.c_str(), Mix_GetError());
     return chunk;
 }
@@ -116,7 +117,7 @@ Mix_Music* SdlAudioPlayer::musicFor(const std::string& name) {
     auto it = music_.find(name);
     if (it != music_.end()) return it->second;
     const std::string path = pathFor(name);
-    Mix_Music* music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+    Mix_Music* music = path.empty() ? nullptr : loadMusicFile(path);
     if (!path.empty() && !music) eng::debugLog("audio: cannot load \"%s\": %s", path.c_str(), Mix_GetError());
     music_[name] = music;
     return music;

@@ -11,6 +11,7 @@
 
 #include "desktop/sdl/AlignedQuad.h"
 #include "desktop/sdl/ExactBlend.h"
+#include "desktop/sdl/SdlFiles.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 
@@ -190,7 +191,7 @@ SDL_Texture* SdlRenderer::textureFor(eng::Texture& texture) {
     }
     if (texture.isUndecodable()) return nullptr;
 
-    SDL_Surface* rgba = IMG_Load(texture.getPath().c_str());
+    SDL_Surface* rgba = loadPictureFile(texture.getPath());
     // Most pictures decode as RGBA already; only the others get a converted
     // copy, so a big picture is not held twice while it is uploaded.
     if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -460,22 +461,32 @@ SDL_Surface* SdlRenderer::readFrame() const {
     return frame;
 }
 
-bool SdlRenderer::writeImage(const std::string& path, bool jpeg) const {
+bool SdlRenderer::writeImage(const std::string& path, bool jpeg, std::string& reason) const {
     SDL_Surface* frame = surface_ ? surface_ : readFrame();
     bool saved = false;
     if (frame) {
-        saved = (jpeg ? IMG_SaveJPG(frame, path.c_str(), 90) : IMG_SavePNG(frame, path.c_str())) == 0;
+        saved = savePictureFile(frame, path, jpeg, reason);
         if (frame != surface_) SDL_FreeSurface(frame);
+    } else {
+        reason = SDL_GetError();
     }
-    if (!saved) eng::warningLog("renderer: cannot write the picture \"%s\": %s", path.c_str(), SDL_GetError());
+    if (!saved) eng::warningLog("renderer: cannot write the picture \"%s\": %s", path.c_str(), reason.c_str());
     return saved;
 }
 
-bool SdlRenderer::saveImage(const std::string& path) const {
-    return writeImage(path, endsWith(path, ".jpg") || endsWith(path, ".jpeg"));
+bool SdlRenderer::saveImage(const std::string& path, std::string& reason) const {
+    return writeImage(path, endsWith(path, ".jpg") || endsWith(path, ".jpeg"), reason);
 }
 
-bool SdlRenderer::savePng(const std::string& path) const { return writeImage(path, false); }
+bool SdlRenderer::saveImage(const std::string& path) const {
+    std::string reason;
+    return saveImage(path, reason);
+}
+
+bool SdlRenderer::savePng(const std::string& path) const {
+    std::string reason;
+    return writeImage(path, false, reason);
+}
 
 eng::Color4B SdlRenderer::getPixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};

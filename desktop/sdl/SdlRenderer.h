@@ -82,6 +82,7 @@ public:
     // or ".jpeg". Offscreen, the whole picture; in a window, the design area
     // as the window shows it. False (with a log line) on failure.
     bool saveImage(const std::string& path) const;
+    bool saveImage(const std::string& path, std::string& reason) const;  // reason: why it was not written
     // Always a PNG, whatever the name.
     bool savePng(const std::string& path) const;
     // Offscreen only: the picture (RGBA32) and one pixel of it.
@@ -114,7 +115,7 @@ private:
     static int SDLCALL watchResets(void* self, SDL_Event* event);
     // Output pixels of the design area, read back from the renderer.
     SDL_Surface* readFrame() const;
-    bool writeImage(const std::string& path, bool jpeg) const;
+    bool writeImage(const std::string& path, bool jpeg, std::string& reason) const;
 
     SDL_Renderer* sdl_;
     SDL_Surface* surface_;  // offscreen only (owned, and so is sdl_ then)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "desktop/sdl/SdlFiles.h"
 #include "desktop/sdl/WindowManagerCheck.h"
 #include "engine/base/Log.h"
 
@@ -53,7 +54,7 @@ bool drawsToNoScreen(const char* driver) {
 
 void setIcon(SDL_Window* window, const std::string& path) {
     if (path.empty()) return;
-    SDL_Surface* icon = IMG_Load(path.c_str());
+    SDL_Surface* icon = loadPictureFile(path);
     if (!icon) {
         eng::warningLog("window: cannot load the icon \"%s\": %s", path.c_str(), IMG_GetError());
         return;

@@ -208,8 +208,9 @@ int BmFontData::getKerning(uint32_t first, uint32_t second) const {
 
 std::optional<BmFontData> loadBmFont(const std::string& path) {
     Bytes data;
-    if (path.empty() || !readFileBytes(path, data)) {
-        debugLog("%s: %d: %s: %s", "loadBmFont", __LINE__, path.c_str(), "cannot read file");
+    std::string reason = "cannot be read: no path";
+    if (path.empty() || !readFileBytes(path, FileKind::Font, data, reason)) {
+        debugLog("%s: %d: %s %s", "loadBmFont", __LINE__, path.c_str(), reason.c_str());
         return std::nullopt;
     }
     return loadBmFont(data, parentFolder(path), path);

@@ -92,33 +92,47 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return !path.empty() && isRegularFile(path);
 }
 
-Bytes FileUtils::getDataFromFile(const std::string& name) const {
+Bytes FileUtils::getDataFromFile(const std::string& name, FileKind kind) const {
     Bytes data;
     const std::string path = fullPathForFilename(name);
     if (!path.empty()) {
-        readFileBytes(path, data);
+        readFileBytes(path, kind, data);
     }
     return data;
 }
 
-std::string FileUtils::getStringFromFile(const std::string& name) const {
+std::string FileUtils::getStringFromFile(const std::string& name, FileKind kind) const {
     std::string text;
     const std::string path = fullPathForFilename(name);
     if (!path.empty()) {
-        readFileString(path, text);
+        readFileString(path, kind, text);
     }
     return text;
 }
 
-bool readFileBytes(const std::string& path, Bytes& out) {
-    return fileReader().readBytes(path, out);
+bool readFileBytes(const std::string& path, FileKind kind, Bytes& out, std::string& reason) {
+    return fileReader().readBytes(path, kind, out, reason);
 }
 
-bool readFileString(const std::string& path, std::string& out) {
+bool readFileString(const std::string& path, FileKind kind, std::string& out, std::string& reason) {
     Bytes bytes;
-    const bool read = fileReader().readBytes(path, bytes);
+    const bool read = fileReader().readBytes(path, kind, bytes, reason);
     out.assign(bytes.begin(), bytes.end());
     return read;
+}
+
+bool readFileBytes(const std::string& path, FileKind kind, Bytes& out) {
+    std::string reason;
+    if (readFileBytes(path, kind, out, reason)) return true;
+    debugLog("%s: %d: the %s %s %s", __func__, __LINE__, fileKindName(kind), path.c_str(), reason.c_str());
+    return false;
+}
+
+bool readFileString(const std::string& path, FileKind kind, std::string& out) {
+    std::string reason;
+    if (readFileString(path, kind, out, reason)) return true;
+    debugLog("%s: %d: the %s %s %s", __func__, __LINE__, fileKindName(kind), path.c_str(), reason.c_str());
+    return false;
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/Bytes.h"
+#include "engine/assets/FileKind.h"
 
 namespace eng {
 
@@ -33,9 +34,9 @@ public:
     bool isFileExist(const std::string& name) const;
 
     // Whole-file reads through fullPathForFilename; empty when the file is
-    // missing or cannot be read.
-    Bytes getDataFromFile(const std::string& name) const;
-    std::string getStringFromFile(const std::string& name) const;
+    // missing, cannot be read or is larger than its kind allows.
+    Bytes getDataFromFile(const std::string& name, FileKind kind) const;
+    std::string getStringFromFile(const std::string& name, FileKind kind) const;
 
 private:
     std::vector<std::string> lookupFolders() const;
@@ -45,8 +46,13 @@ private:
 };
 
 // Plain whole-file reads of an already resolved path (no search paths),
-// through the installed FileReader. False when the file cannot be read.
-bool readFileBytes(const std::string& path, Bytes& out);
-bool readFileString(const std::string& path, std::string& out);
+// through the installed FileReader. False when the file cannot be read, is
+// no regular file or is larger than its kind allows; then reason says why,
+// in words that follow the file's name.
+bool readFileBytes(const std::string& path, FileKind kind, Bytes& out, std::string& reason);
+bool readFileString(const std::string& path, FileKind kind, std::string& out, std::string& reason);
+// The same, with the reason written to the debug log.
+bool readFileBytes(const std::string& path, FileKind kind, Bytes& out);
+bool readFileString(const std::string& path, FileKind kind, std::string& out);
 
 }  // namespace eng

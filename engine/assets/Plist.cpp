@@ -331,8 +331,9 @@ PlistValue::Array& PlistValue::editArray() {
 
 PlistValue loadPlist(const std::string& path) {
     Bytes data;
-    if (path.empty() || !readFileBytes(path, data)) {
-        return failLoad(__LINE__, path, "cannot read file");
+    std::string reason = "cannot be read: no path";
+    if (path.empty() || !readFileBytes(path, FileKind::PropertyList, data, reason)) {
+        return failLoad(__LINE__, path, ("the file " + reason).c_str());
     }
     return loadPlist(data, path);
 }

@@ -1,7 +1,10 @@
 #include "engine/assets/PngInfo.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/assets/FileKind.h"
 
 namespace eng {
 namespace {
@@ -36,15 +39,30 @@ bool readPngSize(const Bytes& data, int& w, int& h) {
     return readPngSize(data.data(), data.size(), w, h);
 }
 
-bool readPngSize(const std::string& path, int& w, int& h) {
+bool readPngSize(const std::string& path, int& w, int& h, std::string& reason) {
+    // Checked first: opening a pipe would wait for a writer, and a picture
+    // too big to be decoded later is refused here, where it is named.
+    if (!checkLocalFile(path, FileKind::Picture, reason)) {
+        return false;
+    }
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
+        reason = describeSystemError(errno);
         return false;
     }
     uint8_t header[kHeaderBytes];
     const size_t got = std::fread(header, 1, sizeof header, file);
     std::fclose(file);
-    return readPngSize(header, got, w, h);
+    if (!readPngSize(header, got, w, h)) {
+        reason = "is not a PNG picture";
+        return false;
+    }
+    return true;
+}
+
+bool readPngSize(const std::string& path, int& w, int& h) {
+    std::string reason;
+    return readPngSize(path, w, h, reason);
 }
 
 }  // namespace eng

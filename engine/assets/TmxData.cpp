@@ -128,8 +128,9 @@ bool readTileset(const pugi::xml_node& node, const std::string& baseDir, TmxTile
     }
     tileset.source = joinPath(baseDir, source);
     Bytes bytes;
-    if (!readFileBytes(tileset.source, bytes)) {
-        return fail(error, __LINE__, "cannot read tileset " + tileset.source);
+    std::string reason;
+    if (!readFileBytes(tileset.source, FileKind::Tileset, bytes, reason)) {
+        return fail(error, __LINE__, "the tileset " + tileset.source + " " + reason);
     }
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
@@ -428,8 +429,9 @@ std::optional<TmxMapData> loadTmx(const std::string& path) {
 
 std::optional<TmxMapData> loadTmx(const std::string& path, std::string& reason) {
     Bytes data;
-    if (path.empty() || !readFileBytes(path, data)) {
-        reason = "cannot read file";
+    reason = "cannot be read: no path";
+    if (path.empty() || !readFileBytes(path, FileKind::Map, data, reason)) {
+        reason = "the file " + reason;
         debugLog("%s: %d: %s: %s", "loadTmx", __LINE__, path.c_str(), reason.c_str());
         return std::nullopt;
     }

@@ -115,7 +115,12 @@ TEST_F(NativeGameTest, AndroidKeyCodesReachTheBackKeyLayers) {
         {NativeGame::kAndroidKeyBack,
          {"[key BACK]", "[MessageBox] command: ExitAd (the activity has no jniShowMessageBox)"}},
         {NativeGame::kAndroidKeyMenu, {"[key MENU]"}},
-        {24, {"[native] key 24: not a key of the game"}},  // volume up
+        {24, {"[key else (24)]"}},  // volume up
+        {29, {"[key else (29)]"}},  // A
+        // Android's ENDCALL and POUND share their numbers with the engine's
+        // back and menu keys: they go as the unknown key, not as those.
+        {6, {"[key else (0)]"}},
+        {18, {"[key else (0)]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.androidKey);

@@ -52,7 +52,7 @@ TEST(BmFontData, readsTheFixtureWithCrLfLines) {
 
 TEST(BmFontData, lfLinesReadTheSame) {
     std::string text;
-    ASSERT_TRUE(eng::readFileString(assetData("fonts/PixelMplus12.fnt"), text));
+    ASSERT_TRUE(eng::readFileString(assetData("fonts/PixelMplus12.fnt"), eng::FileKind::Font, text));
     std::string lf;
     for (char c : text) {
         if (c != '\r') lf.push_back(c);

@@ -54,7 +54,7 @@ TEST_F(FileUtilsTest, searchPathsAreTriedInOrderThenTheRoot) {
 
     files.addSearchPath("second", true);
     EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{"second", "first", "second"}));
-    EXPECT_EQ(files.getStringFromFile("shared.txt"), "second");
+    EXPECT_EQ(files.getStringFromFile("shared.txt", eng::FileKind::Text), "second");
 
     files.setSearchPaths({});
     EXPECT_EQ(files.fullPathForFilename("shared.txt"), "");
@@ -67,7 +67,7 @@ TEST_F(FileUtilsTest, absoluteNamesAndAbsoluteSearchPaths) {
     EXPECT_EQ(files.fullPathForFilename(abs), abs);
     files.addSearchPath((m_root / "outside").string());
     EXPECT_EQ(files.fullPathForFilename("abs.txt"), abs);
-    EXPECT_EQ(files.getDataFromFile("abs.txt"), (eng::Bytes{'a', 0, 'b'}));
+    EXPECT_EQ(files.getDataFromFile("abs.txt", eng::FileKind::Text), (eng::Bytes{'a', 0, 'b'}));
 }
 
 TEST_F(FileUtilsTest, missingNamesAndFoldersAreNotFiles) {
@@ -78,8 +78,8 @@ TEST_F(FileUtilsTest, missingNamesAndFoldersAreNotFiles) {
     EXPECT_FALSE(files.isFileExist("nothing.txt"));
     EXPECT_FALSE(files.isFileExist("folder.png"));
     EXPECT_FALSE(files.isFileExist((m_root / "outside" / "gone.txt").string()));
-    EXPECT_TRUE(files.getDataFromFile("nothing.txt").empty());
-    EXPECT_EQ(files.getStringFromFile("folder.png"), "");
+    EXPECT_TRUE(files.getDataFromFile("nothing.txt", eng::FileKind::Text).empty());
+    EXPECT_EQ(files.getStringFromFile("folder.png", eng::FileKind::Text), "");
     EXPECT_TRUE(files.isFileExist("only.txt"));
 }
 
@@ -87,7 +87,7 @@ TEST_F(FileUtilsTest, dotDotInsideItsFolderIsJoinedAsWritten) {
     eng::FileUtils files(res());
     files.setSearchPaths({"first"});
     EXPECT_EQ(files.fullPathForFilename("first/../outer.txt"), res() + "/first/../outer.txt");
-    EXPECT_EQ(files.getStringFromFile("./first/../outer.txt"), "next to first");
+    EXPECT_EQ(files.getStringFromFile("./first/../outer.txt", eng::FileKind::Text), "next to first");
 }
 
 TEST_F(FileUtilsTest, dotDotThatClimbsOutOfItsFolderIsRefusedWithOneLogLine) {
@@ -100,7 +100,7 @@ TEST_F(FileUtilsTest, dotDotThatClimbsOutOfItsFolderIsRefusedWithOneLogLine) {
         EXPECT_EQ(files.fullPathForFilename(name), "") << name;
         EXPECT_EQ(log.countContaining("refused"), 1u) << name;
     }
-    EXPECT_TRUE(files.getDataFromFile("../outside/x.png").empty());
+    EXPECT_TRUE(files.getDataFromFile("../outside/x.png", eng::FileKind::Text).empty());
 }
 
 TEST_F(FileUtilsTest, emptyRootMeansTheWorkingFolder) {
@@ -119,10 +119,13 @@ class TableReader : public eng::FileReader {
 public:
     explicit TableReader(std::map<std::string, std::string> files) : m_files(std::move(files)) {}
     bool isFile(const std::string& path) const override { return m_files.count(path) != 0; }
-    bool readBytes(const std::string& path, eng::Bytes& out) const override {
+    bool readBytes(const std::string& path, eng::FileKind, eng::Bytes& out, std::string& reason) const override {
         const auto found = m_files.find(path);
         out.clear();
-        if (found == m_files.end()) return false;
+        if (found == m_files.end()) {
+            reason = "is not in the store";
+            return false;
+        }
         out.assign(found->second.begin(), found->second.end());
         return true;
     }
@@ -137,10 +140,10 @@ TEST_F(FileUtilsTest, anInstalledReaderAnswersLookupsAndReadsUntilRemoved) {
     eng::FileUtils files("pkg");
     files.setSearchPaths({"first"});
     const std::string shared = files.fullPathForFilename("shared.txt");
-    const std::string text = files.getStringFromFile("shared.txt");
-    const std::string root = files.getStringFromFile("root.txt");
+    const std::string text = files.getStringFromFile("shared.txt", eng::FileKind::Text);
+    const std::string root = files.getStringFromFile("root.txt", eng::FileKind::Text);
     std::string plain;
-    const bool plainRead = eng::readFileString("pkg/root.txt", plain);
+    const bool plainRead = eng::readFileString("pkg/root.txt", eng::FileKind::Text, plain);
     const bool diskSeen = eng::FileUtils(res()).isFileExist("root.txt");
     eng::setFileReader(nullptr);
 

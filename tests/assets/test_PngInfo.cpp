@@ -17,7 +17,7 @@ TEST(PngInfo, readsTheSizeOfARealPicture) {
     EXPECT_EQ(h, 32);
 
     eng::Bytes bytes;
-    ASSERT_TRUE(eng::readFileBytes(assetData("tiles.png"), bytes));
+    ASSERT_TRUE(eng::readFileBytes(assetData("tiles.png"), eng::FileKind::Picture, bytes));
     w = h = 0;
     ASSERT_TRUE(eng::readPngSize(bytes, w, h));
     EXPECT_EQ(w, 64);
@@ -26,7 +26,7 @@ TEST(PngInfo, readsTheSizeOfARealPicture) {
 
 TEST(PngInfo, rejectsWhatIsNotAPngHeader) {
     eng::Bytes good;
-    ASSERT_TRUE(eng::readFileBytes(assetData("tiles.png"), good));
+    ASSERT_TRUE(eng::readFileBytes(assetData("tiles.png"), eng::FileKind::Picture, good));
     auto edited = [&good](size_t at, uint8_t value) {
         eng::Bytes copy = good;
         copy[at] = value;

@@ -258,7 +258,7 @@ TEST(TmxData, badInputLoadsAsNoMapWithOneLogLine) {
         {"firstgid.tmx", mapWith("<data encoding=\"csv\">1,2,3,4</data>", "<tileset name=\"t\"/>"),
          "tileset without a firstgid"},
         {"notsx.tmx", mapWith("<data encoding=\"csv\">1,2,3,4</data>", "<tileset firstgid=\"1\" source=\"gone.tsx\"/>"),
-         "cannot read tileset"},
+         "gone.tsx cannot be read"},
     };
     for (const BadMap& c : cases) {
         LogCapture log;

@@ -68,7 +68,7 @@ bool parseLayout(const std::string& name, const std::string& text, MapLayout& ou
 
 bool readLayoutFile(const std::string& path, const std::string& name, MapLayout& out, std::string& error) {
     std::string text;
-    if (!eng::readFileString(path, text)) {
+    if (!eng::readFileString(path, eng::FileKind::Text, text)) {
         error = path + ": cannot open";
         return false;
     }

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         const std::string path = resourcesDir + "/" + maps::mapResourcePath(stem);
         if (bCheck) {
             std::string committed;
-            if (!eng::readFileString(path, committed) || committed != tmx) {
+            if (!eng::readFileString(path, eng::FileKind::Map, committed) || committed != tmx) {
                 std::fprintf(stderr, "map_gen: %s differs from its layout\n", path.c_str());
                 ++failures;
             }

@@ -5,9 +5,10 @@
 namespace solver {
 
 bool loadLayers(const std::string& path, TileLayers& out, std::string& error) {
-    const std::optional<eng::TmxMapData> map = eng::loadTmx(path);
+    std::string reason;
+    const std::optional<eng::TmxMapData> map = eng::loadTmx(path, reason);
     if (!map) {
-        error = path + ": cannot read the map";
+        error = path + ": cannot read the map: " + reason;
         return false;
     }
     out = TileLayers{};

@@ -72,6 +72,25 @@ TEST(StageResult, WalkingOntoTheGoalCommitsTheClear) {
     EXPECT_EQ(h.value("stg_f_1:C"), "2") << "every completion counts";
 }
 
+// A stored count of any value other than 0 starts the stage as a replay;
+// the clear then stores a count that still reads as one, however damaged the
+// count was.
+TEST(StageResult, AClearStoresACountOfAtLeastOne) {
+    struct Case { const char* before; const char* after; };
+    const Case cases[] = {{"", "1"},   {"0", "1"},  {"1", "2"},         {"-1", "1"},
+                          {"-2", "1"}, {"x", "1"},  {"-2147483648", "1"}, {"2147483647", "2147483647"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        StageHarness h;
+        h.setValue("stg_f_1:C", c.before);
+        SceneGame* game = h.start(1);
+        ASSERT_NE(game, nullptr);
+        win(*game);
+        EXPECT_EQ(h.value("stg_f_1:C"), c.after);
+        EXPECT_NE(h.stored("SAV_000").find(std::string("stg_f_1:C\t") + c.after + "\n"), std::string::npos);
+    }
+}
+
 TEST(StageResult, ResultRows) {
     struct Case {
         int stage;

@@ -48,10 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"StoredNotADate", "20150321093015", "abcdefghijklmn", Kind::Damaged, 0},
         RuleCase{"StoredImpossibleDay", "20150321093015", "20150230000000", Kind::Damaged, 0},
         RuleCase{"StoredYearZero", "20150321093015", "00000101000000", Kind::Damaged, 0},
-        RuleCase{"NoDateNow", "", "20150321093015", Kind::NoDate, 0},
-        RuleCase{"ShortNow", "2015", "20150321093015", Kind::NoDate, 0},
-        RuleCase{"ImpossibleNow", "20151399000000", "20150321093015", Kind::NoDate, 0},
-        RuleCase{"NeitherDate", "", "", Kind::NoDate, 0}),
+        RuleCase{"NoDateNow", "", "20150321093015", Kind::FirstVisit, 0},
+        RuleCase{"ShortNow", "2015", "20150321093015", Kind::FirstVisit, 0},
+        RuleCase{"NeitherDate", "", "", Kind::FirstVisit, 0},
+        RuleCase{"ImpossibleNow", "20151399000000", "20150321093015", Kind::BadDate, 0},
+        RuleCase{"ImpossibleNowNoRecord", "20151399000000", "", Kind::FirstVisit, 0}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST(LoginBonusCoins, FiftyADayAndNoWrap) {
@@ -94,6 +95,8 @@ const VisitCase kVisits[] = {
      "20150421000000", "Login Bonus!”\n1500 Coin Get!"},
     {"a damaged record restarts from today", "en", "20150324080000", nullptr, "2015XX21093015", "",
      "20150324080000", nullptr},
+    {"a date that does not exist keeps the record", "en", "20151399000000", nullptr, "20150321093015", "",
+     "20150321093015", nullptr},
 };
 
 TEST(HomeLoginBonus, EachVisitSetsCoinsDateAndMessage) {
@@ -148,7 +151,9 @@ TEST(HomeLoginBonus, DaysLaterGrantsCommitsAndFliesTheCoin) {
     EXPECT_EQ(coinCounter(h), "     1384G");
 }
 
-TEST(HomeLoginBonus, NoDateFromThePlatformKeepsTheRecord) {
+// No date from the platform is a first visit: the record is overwritten with
+// the empty text and saved, and the next visit with a date starts afresh.
+TEST(HomeLoginBonus, NoDateFromThePlatformIsAFirstVisit) {
     HomeHarness h("en", "20150324080000");
     h.setValue("LOGINBONUS", "20150321093015");
     FakeBridge noDate;
@@ -156,12 +161,15 @@ TEST(HomeLoginBonus, NoDateFromThePlatformKeepsTheRecord) {
     h.usePlatform(&noDate);
     h.show(SceneHome::createScene());
     h.restorePlatform();
-    EXPECT_EQ(h.value("LOGINBONUS"), "20150321093015");
+    EXPECT_EQ(h.log().countContaining("[初回プレイ]"), 1u);
+    EXPECT_EQ(h.value("LOGINBONUS"), "");
+    EXPECT_NE(h.stored("SAV_000").find("LOGINBONUS\t\n"), std::string::npos) << h.stored("SAV_000");
     EXPECT_EQ(h.value("COIN"), "");
 
-    // The days still count once a date is there again.
     h.show(SceneHome::createScene());
-    EXPECT_EQ(h.value("COIN"), "150");
+    EXPECT_EQ(h.log().countContaining("[初回プレイ]"), 2u);
+    EXPECT_EQ(h.value("LOGINBONUS"), "20150324080000");
+    EXPECT_EQ(h.value("COIN"), "") << "a first visit pays nothing";
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ TEST(StgNormalState, FromTheTwoClearCounts) {
     EXPECT_EQ(stgNormalState(3, 0), StgNormalState::New);
     EXPECT_EQ(stgNormalState(0, 1), StgNormalState::Cleared);
     EXPECT_EQ(stgNormalState(2, 5), StgNormalState::Cleared);
-    // Only a count of 0 before a stage locks it; a negative count of the
-    // stage itself is no clear.
+    // Only a count of 0 is no clear, as the stage's set-up reads it: a
+    // damaged negative count opens the next stage and shows as cleared.
     EXPECT_EQ(stgNormalState(-1, 0), StgNormalState::New);
-    EXPECT_EQ(stgNormalState(0, -3), StgNormalState::Locked);
+    EXPECT_EQ(stgNormalState(0, -3), StgNormalState::Cleared);
+    EXPECT_EQ(stgNormalState(0, -1), StgNormalState::Cleared);
 }
 
 LayerStgNormal* listContent(HomeHarness& h) {
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ListCase{"NewSlot", {}, "NLLLLLLLLLLLLL"},
                     ListCase{"FirstCleared", {{1, "1"}}, "CNLLLLLLLLLLLL"},
                     ListCase{"OnlyStageFive", {{5, "2"}}, "NLLLCNLLLLLLLL"},
-                    ListCase{"BadAndNegativeCounts", {{1, "x"}, {2, "-4"}, {3, "7"}}, "NLCNLLLLLLLLLL"},
+                    ListCase{"BadAndNegativeCounts", {{1, "x"}, {2, "-4"}, {3, "7"}}, "NCCNLLLLLLLLLL"},
+                    ListCase{"NegativeCountsAreClears", {{1, "-1"}, {2, "-2"}}, "CCNLLLLLLLLLLL"},
                     ListCase{"AllCleared",
                              {{1, "1"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "1"},
                               {8, "1"}, {9, "1"}, {10, "1"}, {11, "1"}, {12, "1"}, {13, "1"}, {14, "3"}},

@@ -30,6 +30,7 @@ public final class JniGameTest {
     static final float[] PAUSE_CLOSE = {64, 720};
 
     static final int KEY_BACK = 4;  // Android's KEYCODE_BACK
+    static final int KEY_VOLUME_UP = 24;  // Android's KEYCODE_VOLUME_UP
 
     private static int failures = 0;
     private static Path logFile;
@@ -68,6 +69,10 @@ public final class JniGameTest {
         List<String> sent = AppActivity.calls.subList(before, AppActivity.calls.size());
         check(sent.equals(List.of("jniShowMessageBox([ExitAd], [command])", "ExitAd")),
               "a back key on the title sends one \"ExitAd\" command: " + sent);
+        before = AppActivity.calls.size();
+        AppActivity.nativeKeyUp(KEY_VOLUME_UP);
+        check(logCount("[key else (24)]") == 1 && AppActivity.calls.size() == before,
+              "another key on the title only logs its code, once");
 
         tap(SHARE);
         frames(1);
