@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "store/DateTime.h"
+#include "desktop/driver/DateText.h"
 
 namespace {
 
@@ -14,21 +14,6 @@ bool isDigits(const std::string& s, size_t count) {
         if (c < '0' || c > '9') return false;
     }
     return true;
-}
-
-// 14 digits YYYYMMDDhhmmss naming a moment that exists: a day of that
-// month (leap years too), 00-23 hours, 00-59 minutes and seconds.
-bool isDateTime(const std::string& s) {
-    if (!isDigits(s, 14)) return false;
-    const auto field = [&s](size_t at, size_t length) { return std::stoi(s.substr(at, length)); };
-    DateTime date;
-    date.m_lYear = field(0, 4);
-    date.m_lMonth = field(4, 2);
-    date.m_lDay = field(6, 2);
-    date.m_lHour = field(8, 2);
-    date.m_lMinute = field(10, 2);
-    date.m_lSecond = field(12, 2);
-    return date.m_lYear >= 1 && date.CheckFormat();
 }
 
 // Digits only (strtoul alone would take "-1" as its largest value), within
@@ -103,7 +88,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
         } else if (arg == "--date") {
             if (!value(o.date)) return false;
-            if (!isDateTime(o.date)) {
+            if (!isRealDateTime(o.date)) {
                 error = "--date takes a real date and time as 14 digits YYYYMMDDhhmmss, not " + o.date;
                 return false;
             }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "desktop/driver/DateText.h"
 #include "desktop/driver/Json.h"
 #include "desktop/driver/StateDump.h"
 #include "desktop/driver/VirtualController.h"
@@ -83,14 +84,6 @@ Uint16 modifierOf(SDL_Scancode scancode) {
         case SDL_SCANCODE_RALT: return KMOD_RALT;
         default: return KMOD_NONE;
     }
-}
-
-bool isDateText(const std::string& text) {
-    if (text.size() != 14) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -277,7 +270,9 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
         host_.enterForeground();
     } else if (cmd == "date") {
         if (!expect(1)) return false;
-        if (!isDateText(w[1])) return fail(n, "date: expects 14 digits YYYYMMDDhhmmss");
+        if (!isRealDateTime(w[1])) {
+            return fail(n, "date: expects 14 digits YYYYMMDDhhmmss naming a real moment, not \"" + w[1] + "\"");
+        }
         host_.setDate(w[1]);
     } else if (cmd == "seed") {
         long long seed = 0;

@@ -103,13 +103,15 @@ TEST(ProgramScript, NumbersOutOfRangeExitTwoNamingTheLine) {
         {"key 99999\n", ":1: key: \"99999\" is out of range (0 to 255)"},
         {"key -1\n", ":1: key: \"-1\" is out of range"},
         {"seed -1\n", ":1: seed: \"-1\" is out of range (0 to 4294967295)"},
+        {"date 20161324100000\n", ":1: date: expects 14 digits YYYYMMDDhhmmss naming a real moment"},
+        {"date 20170229100000\n", ":1: date: expects 14 digits"},
         {"seed 4294967296\n", ":1: seed: \"4294967296\" is out of range"},
         {"tap 1e39 10\n", ":1: tap: \"1e39\" is out of range"},
         {"down 0 1 -1e39\n", ":1: down: \"-1e39\" is out of range"},
         {"hover 1e300 0\n", ":1: hover: \"1e300\" is out of range"},
         {"wheel -1e39\n", ":1: wheel: \"-1e39\" is out of range"},
         // The ends of every range are taken.
-        {"frames 0\nwait 0\nseed 0\nseed 4294967295\nkey 0\nkey 255\ndown 262143 -3e38 3e38\n"
+        {"date 20240229235959\nframes 0\nwait 0\nseed 0\nseed 4294967295\nkey 0\nkey 255\ndown 262143 -3e38 3e38\n"
          "up 262143 1 1\nwheel 3e38\nslot 0\nstage 1\nwait 1\nstage 15\nwait 1\ndump\n",
          ""},
     };
