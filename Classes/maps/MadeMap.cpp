@@ -1,6 +1,7 @@
 #include "maps/MadeMap.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -27,17 +28,47 @@ using TypeCounts = std::map<std::string, int>;
 
 bool onBoard(const PosEx& p) { return p.x >= 0 && p.y >= 0 && p.x < kBoardCells && p.y < kBoardCells; }
 
-// The board cell under an object's centre (board rows count from the bottom).
-PosEx objectCell(const eng::TmxObject& object) {
-    float cx = object.x + object.width / 2;
-    float cy = object.gid != 0 ? object.y - object.height / 2 : object.y + object.height / 2;
+// Object coordinates are floats as the file gives them: NaN, an infinity or
+// 1e308 can stand there. Beyond this many pixels from the board an object
+// is simply off it, and its cell is never converted to an integer.
+constexpr double kFarPixels = 1e6;
+
+// The point an object stands on: the centre of its box (a tile object's y
+// is its bottom edge, any other box's y its top), or a point object's point.
+// A tile object saved without a size has the size of the map's tiles.
+void objectCentre(const eng::TmxObject& object, double& cx, double& cy) {
     if (object.point) {
         cx = object.x;
         cy = object.y;
+        return;
     }
+    double width = object.width;
+    double height = object.height;
+    if (object.gid != 0 && width == 0 && height == 0) {
+        width = kTilePixels;
+        height = kTilePixels;
+    }
+    cx = object.x + width / 2;
+    cy = object.gid != 0 ? object.y - height / 2 : object.y + height / 2;
+}
+
+// The board cell under an object (board rows count from the bottom), or
+// nothing when it lies too far away to name a cell.
+std::optional<PosEx> objectCell(const eng::TmxObject& object) {
+    double cx = 0;
+    double cy = 0;
+    objectCentre(object, cx, cy);
+    if (!(std::fabs(cx) < kFarPixels && std::fabs(cy) < kFarPixels)) return std::nullopt;  // NaN fails too
     const int32_t col = static_cast<int32_t>(std::floor(cx / kTilePixels));
     const int32_t row = static_cast<int32_t>(std::floor(cy / kTilePixels));
     return PosEx(col, kBoardCells - 1 - row);
+}
+
+// Where an object too far off to have a cell lies, in the file's pixels.
+std::string pixelText(const eng::TmxObject& object) {
+    char text[96];
+    std::snprintf(text, sizeof text, "x %g, y %g pixels", static_cast<double>(object.x), static_cast<double>(object.y));
+    return text;
 }
 
 // Reads the objects into the stage; every problem goes to errors, one per
@@ -49,8 +80,9 @@ TypeCounts readObjects(const eng::TmxMapData& map, const TileLayers& layers, Mad
     for (const eng::TmxObjectGroup& group : map.objectGroups) {
         for (const eng::TmxObject& object : group.objects) {
             const std::string& type = object.type;
-            const PosEx cell = objectCell(object);
-            const std::string where = cellText(cell);
+            const std::optional<PosEx> cellOrNone = objectCell(object);
+            const PosEx cell = cellOrNone.value_or(PosEx(-1, -1));
+            const std::string where = cellOrNone ? cellText(cell) : pixelText(object);
             if (type != "hero" && type != "goal" && type != "rock" && type != "rubble" && type != "pedestal") {
                 errors.push_back("an object of unknown type \"" + type + "\" at " + where +
                                  " (types: hero, goal, rock, rubble, pedestal)");
@@ -200,31 +232,40 @@ MadeMapLoad loadMadeMap(const std::string& path) {
         load.aryError.push_back("cannot read the map: " + reason);
         return load;
     }
+    load = readMadeMap(*map);
+    checkTilesetPictures(*map, load.aryError);
+    std::error_code ec;
+    load.ssMapFile = std::filesystem::absolute(path, ec).lexically_normal().string();
+    return load;
+}
+
+MadeMapLoad readMadeMap(const eng::TmxMapData& map) {
+    MadeMapLoad load;
     std::vector<std::string>& errors = load.aryError;
-    if (map->orientation != "orthogonal") errors.push_back("the map is " + map->orientation + ", not orthogonal");
-    if (map->width != kBoardCells || map->height != kBoardCells) {
-        errors.push_back("the map is " + std::to_string(map->width) + " x " + std::to_string(map->height) +
+    if (map.orientation != "orthogonal") errors.push_back("the map is " + map.orientation + ", not orthogonal");
+    if (map.width != kBoardCells || map.height != kBoardCells) {
+        errors.push_back("the map is " + std::to_string(map.width) + " x " + std::to_string(map.height) +
                          " tiles; a stage is 11 x 11");
     }
-    if (map->tileWidth != kTilePixels || map->tileHeight != kTilePixels) {
-        errors.push_back("the tiles are " + std::to_string(map->tileWidth) + " x " + std::to_string(map->tileHeight) +
+    if (map.tileWidth != kTilePixels || map.tileHeight != kTilePixels) {
+        errors.push_back("the tiles are " + std::to_string(map.tileWidth) + " x " + std::to_string(map.tileHeight) +
                          " pixels; a stage uses 32 x 32");
     }
-    if (!map->findLayer(kLayerCollision)) {
+    if (!map.findLayer(kLayerCollision)) {
         errors.push_back("no tile layer \"Collision\" (its tiles mark the floor)");
     }
     if (!errors.empty()) return load;  // the rest reads cells of the board
 
-    load.layers.lWidth = map->width;
-    load.layers.lHeight = map->height;
-    for (const eng::TmxLayer& layer : map->layers) {
+    load.layers.lWidth = map.width;
+    load.layers.lHeight = map.height;
+    for (const eng::TmxLayer& layer : map.layers) {
         if (load.layers.mapLayer.count(layer.name) == 0) load.layers.setLayer(layer.name, layer.gids);
     }
 
     MadeStage& stage = load.stage;
     const auto property = [&map](const char* name) {
-        const auto it = map->properties.find(name);
-        return it == map->properties.end() ? std::string() : it->second;
+        const auto it = map.properties.find(name);
+        return it == map.properties.end() ? std::string() : it->second;
     };
     const std::string clear = property("clear");
     if (clear == "goal") {
@@ -238,11 +279,8 @@ MadeMapLoad loadMadeMap(const std::string& path) {
     if (!facingFromName(facing, stage.lDir)) {
         errors.push_back("the map property \"facing\" is \"" + facing + "\"; it must be up, down, left or right");
     }
-    checkTilesetPictures(*map, errors);
-    TypeCounts counts = readObjects(*map, load.layers, stage, errors);
+    TypeCounts counts = readObjects(map, load.layers, stage, errors);
     if (clear == "goal" || clear == "pedestals") checkClearRule(stage.clear, counts, errors);
-    std::error_code ec;
-    load.ssMapFile = std::filesystem::absolute(path, ec).lexically_normal().string();
     return load;
 }
 

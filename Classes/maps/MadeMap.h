@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TmxData.h"
 #include "rules/PosEx.h"
 #include "rules/StageDefs.h"
 #include "rules/TileLayers.h"
@@ -58,6 +59,9 @@ struct MadeMapLoad {
 // Reads the TMX file at path. Never fails silently: a map that is not a
 // playable stage comes back with every problem found in aryError.
 MadeMapLoad loadMadeMap(const std::string& path);
+// The same for a map already read, without the tileset pictures' check
+// (which reads files) and without ssMapFile.
+MadeMapLoad readMadeMap(const eng::TmxMapData& map);
 
 // One line for a failed load: the file, then what is wrong.
 std::string describeMadeMapErrors(const std::string& path, const MadeMapLoad& load);

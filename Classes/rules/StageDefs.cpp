@@ -253,6 +253,8 @@ int32_t rockCount(const StageDef& def, bool bReplay) {
     return c.rule == CellRule::None ? 0 : c.lCount;
 }
 
+bool laysRubble(const StageDef& def) { return def.rectRubble.has_value() || !def.aryRubble.empty(); }
+
 std::vector<PosEx> listRubbleCells(const StageDef& def, const std::vector<PosEx>& aryRock) {
     std::vector<PosEx> out = def.aryRubble;
     if (!def.rectRubble) {

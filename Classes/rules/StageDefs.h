@@ -108,6 +108,9 @@ int32_t rockCount(const StageDef& def, bool bReplay);
 // rubble cells, then every cell of the rubble rectangle, row by row, that
 // holds no rock. Unchecked: rubble may sit in a wall.
 std::vector<PosEx> listRubbleCells(const StageDef& def, const std::vector<PosEx>& aryRock);
+// Does the stage lay rubble at all (a rubble rectangle, or rubble cells of a
+// stage made in the map editor)?
+bool laysRubble(const StageDef& def);
 
 // The board at the start of a stage: the hero on posHero facing lDir, rocks
 // (kind 1) on aryRock, rubble (kind 2) where the stage puts it, the goal, five

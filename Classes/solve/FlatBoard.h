@@ -74,7 +74,7 @@ class FlatBoard {
 public:
     // bRubble: boards may hold rubble (the stage places it, or a test does).
     FlatBoard(const StageDef& def, const TileLayers& layers, bool bRubble);
-    FlatBoard(const StageDef& def, const TileLayers& layers) : FlatBoard(def, layers, def.rectRubble.has_value()) {}
+    FlatBoard(const StageDef& def, const TileLayers& layers) : FlatBoard(def, layers, laysRubble(def)) {}
 
     // The board of a BoardState; false when it does not fit (more than
     // kMaxRocks rocks, something off the board, a held key not in front).

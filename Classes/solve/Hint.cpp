@@ -25,7 +25,7 @@ const char* hintWord(const HintPlan& plan) {
 }
 
 HintSearch::HintSearch(const StageDef& def, const TileLayers& layers)
-    : m_def(def), m_layers(layers), m_board(def, layers, def.rectRubble.has_value() || !def.aryRubble.empty()) {}
+    : m_def(def), m_layers(layers), m_board(def, layers) {}
 
 HintPlan HintSearch::search(const BoardState& state, const FlatState& start, const SearchLimits& limits) const {
     // A searcher of its own per hint: its tables go as soon as the hint is found.

@@ -439,7 +439,7 @@ const char* moveName(SolverMove m) {
 }
 
 SolveResult solveProblem(const SearchProblem& problem, const SearchLimits& limits) {
-    bool bRubble = problem.pDef->rectRubble.has_value();
+    bool bRubble = laysRubble(*problem.pDef);
     for (const auto& entry : problem.start.mapObject) bRubble = bRubble || entry.second.lKind == kObjectKindRubble;
     const FlatBoard board(*problem.pDef, *problem.pLayers, bRubble);
     FlatState start;

@@ -1,10 +1,11 @@
 // --play-map and the solver's --map on maps written here: a good map opens
 // at once and saves nothing, RETRY plays it again and the other result
 // buttons end the program, a map made from a shipped one by moving two walls
-// is proved by the solver and played to a clear, and every kind of bad map
-// gets one line naming the file and the fault, with exit code 2, from both;
-// and a stage's map with its rock moved into a dead corner gets the hint
-// "no way", shown in the game's frame in both languages.
+// is proved by the solver and played to a clear, as are maps with rubble and
+// maps whose things are tile objects, and every kind of bad map gets one
+// line naming the file and the fault, with exit code 2, from both; and a
+// stage's map with its rock moved into a dead corner gets the hint "no way",
+// shown in the game's frame in both languages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +36,10 @@ struct MapSpec {
     std::string clear = "goal";
     std::string facing = "up";
     std::vector<Thing> things = {{"hero", 5, 2}, {"goal", 5, 8}};
+    // How the things are saved: boxes (y their top edge), tile objects as
+    // the editor makes them when a tile is dragged onto an object layer (y
+    // their bottom edge), or tile objects without a size, as older files have.
+    enum class Shape { Box, Tile, SizelessTile } shape = Shape::Box;
     std::string tileset = std::string("source=\"") + PETA_RESOURCES_DIR + "/image/tiles/ruins.tsx\"/>";
 };
 
@@ -71,8 +76,14 @@ std::string writeMapText(const MapSpec& m) {
     out << " <objectgroup id=\"4\" name=\"Stage\">\n";
     int id = 1;
     for (const Thing& t : m.things) {
-        out << "  <object id=\"" << id++ << "\" type=\"" << t.type << "\" x=\"" << t.x * 32 << "\" y=\""
-            << (height - 1 - t.y) * 32 << "\" width=\"32\" height=\"32\"/>\n";
+        const int top = (height - 1 - t.y) * 32;
+        out << "  <object id=\"" << id++ << "\" type=\"" << t.type << "\" x=\"" << t.x * 32 << "\"";
+        if (m.shape == MapSpec::Shape::Box) {
+            out << " y=\"" << top << "\" width=\"32\" height=\"32\"/>\n";
+        } else {
+            out << " gid=\"9\" y=\"" << top + 32 << "\""
+                << (m.shape == MapSpec::Shape::Tile ? " width=\"32\" height=\"32\"" : "") << "/>\n";
+        }
     }
     out << " </objectgroup>\n</map>\n";
     return out.str();
@@ -146,6 +157,16 @@ std::vector<BadMap> badMaps() {
     m.clear = "treasure";
     cases.push_back({"UnknownClearRule", m, "", "the map property \"clear\" is \"treasure\""});
     cases.push_back({"NotAMap", MapSpec(), "this is no map\n", "cannot read the map"});
+    // Coordinates no cell can be counted from: far beyond any int, or no number.
+    const auto rockAt = [](const std::string& xy) {
+        std::string text = writeMapText(rockMap());
+        const std::string from = "x=\"160\" y=\"192\"";
+        return text.replace(text.find(from), from.size(), xy);
+    };
+    cases.push_back({"RockFarOutOfTheBoard", rockMap(), rockAt("x=\"1e12\" y=\"192\""),
+                     "a rock at x 1e+12, y 192 pixels lies outside the board", "needs at least one rock"});
+    cases.push_back({"RockAtNoNumber", rockMap(), rockAt("x=\"160\" y=\"nan\""),
+                     "a rock at x 160, y nan pixels lies outside the board", "needs at least one rock"});
     return cases;
 }
 
@@ -233,25 +254,77 @@ TEST(PlayMap, ThePauseScreenRetriesTheMapAndItsWayHomeEndsTheProgram) {
     EXPECT_TRUE(contains(out[0], "\"status\":1,\"pause\":false,\"hero\":[5,2]")) << "a fresh play: " << out[0];
 }
 
+// The solver proves the map at path and its moves, played under
+// --play-map, clear it with every life left. The first dump line is the
+// board before the first move.
+std::vector<std::string> expectProvedAndCleared(ProgramRunner& runner, const std::string& path) {
+    const ProgramResult proof = runner.runTool(PETA_SOLVER, {"--map", path});
+    EXPECT_EQ(proof.exitCode, 0) << proof.err;
+    EXPECT_TRUE(contains(proof.out, "solved in ")) << proof.out;
+
+    const ProgramResult script = runner.runTool(PETA_SOLVER, {"--map", path, "--play-script"});
+    EXPECT_EQ(script.exitCode, 0) << script.err;
+    EXPECT_FALSE(contains(script.out, "\nstage ")) << "a --play-map script starts no stage";
+    const ProgramResult play = runner.runScript("dump\n" + script.out + "dump\n", {"--play-map", path});
+    EXPECT_EQ(play.exitCode, 0) << play.err;
+    const std::vector<std::string> out = play.outLines();
+    if (out.size() < 2) {
+        ADD_FAILURE() << "two dumps expected:\n" << play.out;
+        return out;
+    }
+    EXPECT_TRUE(contains(out.back(), "\"status\":2")) << out.back();
+    EXPECT_TRUE(contains(out.back(), "\"lives\":5")) << out.back();
+    return out;
+}
+
 // Stage 2's map with two walls moved (tests/data/maps/made_first2.tmx).
 TEST(PlayMap, AMadeMapIsProvedAndPlayedToAClear) {
     ProgramRunner runner;
     const std::string path = std::string(PETA_TEST_DATA_DIR) + "/maps/made_first2.tmx";
-    const ProgramResult proof = runner.runTool(PETA_SOLVER, {"--map", path});
-    ASSERT_EQ(proof.exitCode, 0) << proof.err;
-    EXPECT_TRUE(contains(proof.out, "solved in ")) << proof.out;
-    EXPECT_TRUE(contains(proof.out, "(fewest)")) << proof.out;
-
-    const ProgramResult script = runner.runTool(PETA_SOLVER, {"--map", path, "--play-script"});
-    ASSERT_EQ(script.exitCode, 0) << script.err;
-    EXPECT_FALSE(contains(script.out, "\nstage ")) << "a --play-map script starts no stage";
-    const ProgramResult play = runner.runScript(script.out + "dump\n", {"--play-map", path});
-    ASSERT_EQ(play.exitCode, 0) << play.err;
-    const std::vector<std::string> out = play.outLines();
-    ASSERT_FALSE(out.empty());
-    EXPECT_TRUE(contains(out.back(), "\"status\":2")) << out.back();
-    EXPECT_TRUE(contains(out.back(), "\"lives\":5")) << out.back();
+    expectProvedAndCleared(runner, path);
+    EXPECT_TRUE(contains(runner.runTool(PETA_SOLVER, {"--map", path}).out, "(fewest)"));
 }
+
+struct ClearableMap {
+    const char* name;
+    MapSpec spec;
+    std::vector<std::string> firstBoard;  // what the dump before the first move shows
+};
+
+std::vector<ClearableMap> clearableMaps() {
+    std::vector<ClearableMap> cases;
+    MapSpec m = rockMap();
+    m.things.push_back({"rubble", 5, 6});
+    cases.push_back({"RockAndRubble", m, {"\"objects\":[[5,4,1,0,0],[5,6,2,0,0]]"}});
+    m.things = {{"hero", 5, 2}, {"rock", 3, 4}, {"rock", 7, 4}, {"rubble", 4, 6}, {"rubble", 7, 6},
+                {"pedestal", 3, 8}, {"pedestal", 7, 8}};
+    cases.push_back({"TwoRocksTwoPedestalsAndRubble", m, {"\"objects\":[[3,4,1,0,0],[7,4,1,0,0],[4,6,2,0,0],[7,6,2,0,0]]"}});
+    m = rockMap();
+    m.shape = MapSpec::Shape::Tile;
+    cases.push_back({"TileObjects", m, {"\"hero\":[5,2]", "\"objects\":[[5,4,1,0,0]]"}});
+    m.shape = MapSpec::Shape::SizelessTile;
+    cases.push_back({"TileObjectsWithoutASize", m, {"\"hero\":[5,2]", "\"objects\":[[5,4,1,0,0]]"}});
+    return cases;
+}
+
+void PrintTo(const ClearableMap& c, std::ostream* os) { *os << c.name; }
+
+class PlayMapClearable : public ::testing::TestWithParam<ClearableMap> {};
+
+// Rubble from the map's objects, and things saved as tile objects: the
+// solver proves each map and the game clears it with the solver's moves,
+// from the cells the map shows.
+TEST_P(PlayMapClearable, TheSolversMovesClearItInTheGame) {
+    const ClearableMap& c = GetParam();
+    ProgramRunner runner;
+    const std::string path = saveMap(runner, c.name, writeMapText(c.spec));
+    const std::vector<std::string> out = expectProvedAndCleared(runner, path);
+    ASSERT_FALSE(out.empty());
+    for (const std::string& part : c.firstBoard) EXPECT_TRUE(contains(out.front(), part)) << out.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMap, PlayMapClearable, ::testing::ValuesIn(clearableMaps()),
+                         [](const ::testing::TestParamInfo<ClearableMap>& info) { return info.param.name; });
 
 // Stage 5's map with its rock moved to the top of the one-cell-wide dead
 // end at (1, 9), where it can never be brought out again.

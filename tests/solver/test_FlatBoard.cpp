@@ -2,7 +2,8 @@
 // map, thousands of random boards (rocks, rubble, held or not), every pad
 // move and the catch button must give the same verdict (a clean arrival or
 // not) and the same board, and the same clear. The estimate must never
-// exceed the fewest moves the search proves.
+// exceed the fewest moves the search proves: along optimal solutions, on
+// random boards, and on every board around a few starts of each stage.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,6 +15,7 @@
 #include "rules/MoveOutcome.h"
 #include "solve/FlatBoard.h"
 #include "solve/Search.h"
+#include "tests/solver/BoardBall.h"
 #include "tests/solver/StageParamFixture.h"
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageSolve.h"
@@ -51,6 +53,44 @@ protected:
         return s;
     }
 
+    // The rocks a clear needs.
+    size_t rocksToPlace() const {
+        if (def->clear == ClearKind::Base) return def->rockFirst.rule == CellRule::None ? 0 : 1;
+        return def->aryPedestal.size();
+    }
+
+    // A board a few moves from a clear: all but lMaxLoose of the rocks
+    // already on pedestals, the others, the hero (and on a stage with rubble
+    // two heaps of it) on random floor cells; the object in front held half
+    // the time. Where the stage has many rocks, the boards around it stay few.
+    BoardState nearClearBoard(std::mt19937& rng, const FlatBoard& board, size_t lMaxLoose = 2) const {
+        std::vector<PosEx> floor;
+        for (int32_t c = 0; c < kCells; ++c) {
+            if (board.isFloor(c) && !board.isPit(c)) floor.push_back(cellAt(c));
+        }
+        std::shuffle(floor.begin(), floor.end(), rng);
+        const size_t lRocks = rocksToPlace();
+        BoardState s;
+        if (def->posGoal) s.posGoal = *def->posGoal;
+        s.posYB = floor[0];
+        s.lDir = static_cast<int32_t>(rng() % 4) + 1;
+        const size_t lLoose = std::min(lRocks, lMaxLoose);
+        size_t next = 1;
+        auto put = [&](const PosEx& p, int32_t kind) {
+            if (p == s.posYB || s.mapObject.count(p) != 0) return;
+            ObjectEx obj;
+            obj.pos = p;
+            obj.lKind = kind;
+            s.mapObject[p] = obj;
+        };
+        for (size_t k = 0; k + lLoose < lRocks; ++k) put(def->aryPedestal[k], kObjectKindRock);
+        while (s.mapObject.size() < lRocks && next < floor.size()) put(floor[next++], kObjectKindRock);
+        if (laysRubble(*def)) {
+            for (size_t k = 0; k < 2 && next < floor.size(); ++k) put(floor[next++], kObjectKindRubble);
+        }
+        if (s.mapObject.count(getPosFront(s)) != 0 && rng() % 2 == 0) s.posCatch = getPosFront(s);
+        return s;
+    }
 };
 
 TEST_P(FlatAgainstRules, EveryMoveAgrees) {
@@ -105,40 +145,14 @@ TEST_P(FlatAgainstRules, EstimateNeverExceedsTheMovesLeft) {
 // two already stand on pedestals, so the blind search stays small.
 TEST_P(FlatAgainstRules, EstimateNeverExceedsTheFewestMovesOfRandomBoards) {
     const FlatBoard board(*def, layers);
-    std::vector<PosEx> floor;
-    for (int32_t c = 0; c < kCells; ++c) {
-        if (board.isFloor(c) && !board.isPit(c)) floor.push_back(cellAt(c));
-    }
-    const size_t lRocks = def->clear == ClearKind::Base ? (def->rockFirst.rule == CellRule::None ? 0 : 1)
-                                                        : def->aryPedestal.size();
     std::mt19937 rng(static_cast<uint32_t>(100 + GetParam()));
     SearchLimits blind;
     blind.bBlind = true;
     blind.lMaxStates = 400000;
     size_t lChecked = 0;
     for (int i = 0; i < 12; ++i) {
-        std::shuffle(floor.begin(), floor.end(), rng);
-        BoardState s;
-        if (def->posGoal) s.posGoal = *def->posGoal;
-        s.posYB = floor[0];
-        s.lDir = static_cast<int32_t>(rng() % 4) + 1;
-        const size_t lLoose = std::min<size_t>(lRocks, 2);
-        size_t next = 1;
-        auto put = [&](const PosEx& p, int32_t kind) {
-            if (p == s.posYB || s.mapObject.count(p) != 0) return;
-            ObjectEx obj;
-            obj.pos = p;
-            obj.lKind = kind;
-            s.mapObject[p] = obj;
-        };
-        for (size_t k = 0; k + lLoose < lRocks; ++k) put(def->aryPedestal[k], kObjectKindRock);
-        while (s.mapObject.size() < lRocks && next < floor.size()) put(floor[next++], kObjectKindRock);
-        if (def->rectRubble) {
-            for (size_t k = 0; k < 2 && next < floor.size(); ++k) put(floor[next++], kObjectKindRubble);
-        }
-        if (s.mapObject.count(getPosFront(s)) != 0 && rng() % 2 == 0) s.posCatch = getPosFront(s);
         FlatState flat;
-        ASSERT_TRUE(board.flatten(s, flat));
+        ASSERT_TRUE(board.flatten(nearClearBoard(rng, board), flat));
         Searcher searcher(board);
         const SolveResult r = searcher.solve(flat, blind);
         if (!r.bOptimal) continue;  // no solution, or too far for a blind search
@@ -146,9 +160,36 @@ TEST_P(FlatAgainstRules, EstimateNeverExceedsTheFewestMovesOfRandomBoards) {
         EXPECT_LE(board.estimate(flat), static_cast<int32_t>(r.aryMove.size()))
             << "stage " << def->lNo << " board " << i << ": " << r.aryMove.size() << " moves";
     }
-    if (lRocks > 0) {
+    if (rocksToPlace() > 0) {
         EXPECT_GT(lChecked, 0u) << "stage " << def->lNo << ": no board was solved";
     }
+}
+
+// Every board around a few starts of the stage (its reference start and
+// boards near a clear): the estimate never exceeds the fewest moves that a
+// breadth-first search of the boards around the start proves.
+TEST_P(FlatAgainstRules, EstimateNeverExceedsTheFewestMovesAroundStarts) {
+    const FlatBoard board(*def, layers);
+    const StageStart reference = referenceStart(*def, layers);
+    std::vector<FlatState> starts(1);
+    ASSERT_TRUE(board.flatten(makeStartState(*def, reference.posHero, reference.lDir, reference.aryRock), starts[0]));
+    std::mt19937 rng(static_cast<uint32_t>(200 + GetParam()));
+    while (starts.size() < 4) {
+        FlatState flat;
+        ASSERT_TRUE(board.flatten(nearClearBoard(rng, board, starts.size() < 3 ? 1 : 2), flat));
+        starts.push_back(flat);
+    }
+    size_t lProven = 0;
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const BoardBall ball = exploreBall(board, starts[k], 200000);
+        for (size_t i = 0; i < ball.boards.size(); ++i) {
+            if (ball.fewest[i] < 0) continue;
+            ++lProven;
+            ASSERT_LE(board.estimate(ball.boards[i]), ball.fewest[i])
+                << "stage " << def->lNo << " start " << k << " board " << i << ": " << ball.fewest[i] << " moves";
+        }
+    }
+    EXPECT_GT(lProven, 0u) << "stage " << def->lNo;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStages, FlatAgainstRules, ::testing::Range(1, kStageCount + 1));
