@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "desktop/sdl/AlignedQuad.h"
 #include "desktop/sdl/ExactBlend.h"
+#include "desktop/sdl/FramePacer.h"
 #include "desktop/sdl/SdlFiles.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -79,6 +81,9 @@ bool sameOwner(const std::weak_ptr<SdlRenderer::Life>& a, const std::shared_ptr<
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
+// Far below anything a player sees, far above a rasteriser's sub-pixel step.
+constexpr float kTieBreak = 1.0f / 64.0f;
+
 bool endsWith(const std::string& text, const std::string& suffix) {
     if (text.size() < suffix.size()) return false;
     return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(),
@@ -117,13 +122,40 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface)
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
     exactQuads_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    cachingFrames_ = !surface_ && !exactQuads_ && known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    if (!surface_ && !exactQuads_ && known) chooseKeeping((info.flags & SDL_RENDERER_TARGETTEXTURE) != 0);
+    cachingFrames_ = keeping_ != Keeping::Nothing;
     if (cachingFrames_) SDL_AddEventWatch(&SdlRenderer::watchResets, this);
+    const char* log = surface_ ? nullptr : std::getenv("PETA_FRAME_LOG");
+    if (log && log[0] != '\0') {
+        frameLog_ = std::fopen(log, "w");
+        if (!frameLog_) eng::warningLog("renderer: cannot write the frame log \"%s\"", log);
+    }
+    createdAt_ = SDL_GetPerformanceCounter();
+}
+
+void SdlRenderer::chooseKeeping(bool drawsIntoTextures) {
+    const char* asked = std::getenv("PETA_WINDOW_PRESENT");
+    const std::string way = asked ? asked : "";
+    if (way != "whole" && way != "texture") backBuffer_ = KeptBackBuffer::find(sdl_);
+    if (backBuffer_) {
+        keeping_ = Keeping::BackBuffer;
+    } else if (way != "whole" && drawsIntoTextures) {
+        keeping_ = Keeping::Texture;
+    }
+    static const char* const kNames[] = {"nothing (every frame drawn whole)", "a texture", "the back buffer"};
+    eng::debugLog("renderer: the window keeps its picture in %s", kNames[static_cast<int>(keeping_)]);
 }
 
 int SDLCALL SdlRenderer::watchResets(void* self, SDL_Event* event) {
+    auto* renderer = static_cast<SdlRenderer*>(self);
     if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
-        static_cast<SdlRenderer*>(self)->cacheLost_ = true;
+        renderer->cacheLost_ = true;
+        renderer->showWhole_ = true;
+    } else if (event->type == SDL_WINDOWEVENT && eventNeedsRedraw(*event)) {
+        // Exposed, resized, shown again: the window may have lost what it
+        // showed, although the back buffer still holds it.
+        SDL_Window* window = SDL_RenderGetWindow(renderer->sdl_);
+        if (window && event->window.windowID == SDL_GetWindowID(window)) renderer->showWhole_ = true;
     }
     return 0;
 }
@@ -131,6 +163,7 @@ int SDLCALL SdlRenderer::watchResets(void* self, SDL_Event* event) {
 SdlRenderer::~SdlRenderer() {
     if (cachingFrames_) SDL_DelEventWatch(&SdlRenderer::watchResets, this);
     if (frameCache_) SDL_DestroyTexture(frameCache_);
+    if (frameLog_) std::fclose(frameLog_);
     for (SDL_Texture* texture : life_->textures) SDL_DestroyTexture(texture);
     for (const auto& entry : life_->pixels) SDL_FreeSurface(entry.second);
     life_.reset();
@@ -249,8 +282,16 @@ void SdlRenderer::appendTriangles(SDL_Texture* sdlTexture, bool aliased, const e
     pendingAliased_ = aliased;
 
     const float scale = mapping_.getScale();
-    const float left = static_cast<float>(mapping_.getViewport().x);
-    const float top = static_cast<float>(mapping_.getViewport().y) + ShowAllMapping::kDesignHeight * scale;
+    // Triangles go a hair right and down from where they belong. An edge
+    // through pixel centres, common at half-pixel places, leaves the tie to
+    // the rasteriser, and SDL's OpenGL renderer breaks it the other way when
+    // it draws into a texture (its projection is turned over there): text
+    // came out a row off. A hair off, no edge meets a centre, and each rounds
+    // as the software renderer's exact copies round it (half-way goes right
+    // and down), so the window shows what the offscreen shots show.
+    const float tieBreak = exactQuads_ ? 0.0f : kTieBreak;
+    const float left = static_cast<float>(mapping_.getViewport().x) + tieBreak;
+    const float top = static_cast<float>(mapping_.getViewport().y) + ShowAllMapping::kDesignHeight * scale + tieBreak;
     const size_t start = pending_.size();
     pending_.resize(start + count);
     SDL_Vertex* out = pending_.data() + start;
@@ -398,20 +439,26 @@ void SdlRenderer::composeCachedFrame() {
     const int w = mapping_.getFrameWidth();
     const int h = mapping_.getFrameHeight();
     // The first frame goes straight into the window, which then shows it
-    // without waiting for the kept picture; the next frame draws that whole.
-    const bool cached = framesComposed_++ > 0 && ensureFrameCache(w, h);
+    // without waiting for the kept texture; the next frame draws that whole.
+    const bool intoTexture = keeping_ == Keeping::Texture && framesComposed_++ > 0 && ensureFrameCache(w, h);
+    const bool kept = keeping_ == Keeping::BackBuffer || intoTexture;
+    if (keeping_ == Keeping::BackBuffer && (w != cacheWidth_ || h != cacheHeight_)) {
+        if (cacheWidth_ > 0) backBuffer_->swapFirst();
+        cacheWidth_ = w;
+        cacheHeight_ = h;
+        cacheLost_ = true;
+        showWhole_ = true;
+    }
     FrameDamage damage;
     // A moved or rescaled picture leaves old pixels outside the new viewport.
-    damage.whole = !cached || cacheLost_ || mappingMoved_ || seenReleases_ != life_->releases;
+    damage.whole = !kept || cacheLost_ || mappingMoved_ || seenReleases_ != life_->releases;
     if (!damage.whole) damage = findDamage(drawn_, drawing_);
     seenReleases_ = life_->releases;
     mappingMoved_ = false;
 
-    // Without a kept picture (the first frame, or the texture could not be
-    // made) the frame is drawn straight into the window, whole.
-    const bool redraw = damage.whole || !cached || !damage.isEmpty();
-    if (cached && redraw) SDL_SetRenderTarget(sdl_, frameCache_);
-    if (damage.whole || !cached) {
+    const bool redraw = !damage.isEmpty();
+    if (intoTexture && redraw) SDL_SetRenderTarget(sdl_, frameCache_);
+    if (damage.whole) {
         clearToBlack();
         damage.rect = SDL_Rect{0, 0, w, h};
     }
@@ -425,24 +472,51 @@ void SdlRenderer::composeCachedFrame() {
         SDL_RenderFillRect(sdl_, &clip);
         // Untextured triangles blend with the draw blend mode.
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-        const std::vector<SDL_Vertex>& vertices = drawing_.vertices();
-        for (const FrameRecord::Batch& batch : drawing_.batches()) {
-            if (batch.texture) applyScaleMode(batch.texture, batch.aliased);
-            SDL_RenderGeometry(sdl_, batch.texture, vertices.data() + batch.first, static_cast<int>(batch.count),
-                               nullptr, 0);
-        }
+        replayFrame();
     }
-    if (cached) {
+    if (intoTexture) {
         if (redraw) SDL_SetRenderTarget(sdl_, nullptr);
         SDL_RenderSetClipRect(sdl_, nullptr);
         SDL_RenderCopy(sdl_, frameCache_, nullptr, nullptr);
-        cacheLost_ = false;
     }
+    if (kept) cacheLost_ = false;
+    if (redraw) SDL_UnionRect(&unshown_, &damage.rect, &unshown_);
     std::swap(drawn_, drawing_);
 }
 
+void SdlRenderer::replayFrame() {
+    const std::vector<SDL_Vertex>& vertices = drawing_.vertices();
+    for (const FrameRecord::Batch& batch : drawing_.batches()) {
+        if (batch.texture) applyScaleMode(batch.texture, batch.aliased);
+        SDL_RenderGeometry(sdl_, batch.texture, vertices.data() + batch.first, static_cast<int>(batch.count),
+                           nullptr, 0);
+    }
+}
+
 void SdlRenderer::present() {
-    if (!surface_) SDL_RenderPresent(sdl_);
+    if (surface_) return;
+    SDL_Rect shown{0, 0, mapping_.getFrameWidth(), mapping_.getFrameHeight()};
+    if (keeping_ == Keeping::BackBuffer) {
+        if (!showWhole_) shown = unshown_;
+        SDL_RenderFlush(sdl_);
+        showWhole_ = false;
+        if (shown.w > 0 && shown.h > 0 && !backBuffer_->show(shown)) {
+            // The buffer and the window disagree on the size: show it all,
+            // and draw and show the next frame whole.
+            SDL_RenderPresent(sdl_);
+            cacheLost_ = true;
+            showWhole_ = true;
+        }
+    } else {
+        SDL_RenderPresent(sdl_);
+    }
+    unshown_ = SDL_Rect{0, 0, 0, 0};
+    if (frameLog_) {
+        const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - createdAt_) /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        std::fprintf(frameLog_, "%.3f %d %d %d %d\n", ms, shown.x, shown.y, shown.w, shown.h);
+        std::fflush(frameLog_);
+    }
 }
 
 SDL_Surface* SdlRenderer::readFrame() const {

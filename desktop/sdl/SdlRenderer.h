@@ -9,11 +9,20 @@
 // software renderer, needs no display and no SDL initialisation, and serves
 // screenshots and pixel tests.
 //
-// A window renderer that can draw into textures keeps the last picture in
-// one: each frame's calls are recorded, and only the part of the picture
-// where they differ from the last frame's is drawn again, then the whole
-// picture is copied to the window (see FrameDamage.h). A frame that changes
-// only the hero's pose redraws the hero alone.
+// A window renderer keeps the last picture where it can: each frame's calls
+// are recorded, and only the part of the picture where they differ from the
+// last frame's is drawn again (see FrameDamage.h). A frame that changes only
+// the hero's pose redraws the hero alone. Where the window's back buffer can
+// be kept and shown in part (KeptBackBuffer.h), the picture stays there and
+// only the changed part goes to the window. Otherwise a renderer that can
+// draw into textures keeps the picture in one and copies it whole to the
+// window at every frame.
+//
+// PETA_WINDOW_PRESENT picks the way by hand, for comparisons and benchmarks:
+// "whole" (draw everything, swap), "texture" or "backbuffer"; a way the
+// platform lacks falls back to the next. PETA_FRAME_LOG names a file that
+// gets one line per frame shown: milliseconds since the renderer was made,
+// and the rectangle sent to the window (x y w h, output pixels).
 //
 // On a software renderer, quads that stand upright on screen (sprites, tiles,
 // glyphs, layers, also flipped or quarter-turned) are drawn as exact
@@ -32,12 +41,14 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "desktop/sdl/AlignedQuad.h"
 #include "desktop/sdl/FrameDamage.h"
+#include "desktop/sdl/KeptBackBuffer.h"
 #include "desktop/sdl/ShowAllMapping.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Renderer.h"
@@ -97,6 +108,9 @@ public:
     struct Life;  // shared with the textures that hold handles of this renderer
 
 private:
+    // How a window renderer keeps its picture between frames.
+    enum class Keeping { Nothing, Texture, BackBuffer };
+
     SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface);
     SDL_Texture* textureFor(eng::Texture& texture);
     void flush();
@@ -111,7 +125,11 @@ private:
     void drawTurnedQuad(SDL_Texture* sdlTexture, bool aliased, const SDL_Rect& src, const TurnedQuad& quad);
     // The kept picture: redraws what changed into it and copies it out.
     void composeCachedFrame();
+    // Draws the recorded calls of the frame being drawn.
+    void replayFrame();
     bool ensureFrameCache(int width, int height);
+    // Picks how a window renderer keeps its picture (see the header).
+    void chooseKeeping(bool drawsIntoTextures);
     static int SDLCALL watchResets(void* self, SDL_Event* event);
     // Output pixels of the design area, read back from the renderer.
     SDL_Surface* readFrame() const;
@@ -130,10 +148,17 @@ private:
     bool exactQuads_ = false;
     bool integerScale_ = false;
 
-    // The kept picture (window renderers that support target textures).
-    bool cachingFrames_ = false;
+    // The kept picture (window renderers that support target textures or a
+    // kept back buffer).
+    Keeping keeping_ = Keeping::Nothing;
+    bool cachingFrames_ = false;  // keeping_ is not Nothing
+    std::unique_ptr<KeptBackBuffer> backBuffer_;
+    SDL_Rect unshown_{0, 0, 0, 0};  // back buffer: drawn since the last present, not yet shown
+    bool showWhole_ = true;         // back buffer: the window may have lost what it showed
+    FILE* frameLog_ = nullptr;
+    Uint64 createdAt_ = 0;
     SDL_Texture* frameCache_ = nullptr;
-    int cacheWidth_ = 0;
+    int cacheWidth_ = 0;  // of the kept texture, or of the frame last drawn into the back buffer
     int cacheHeight_ = 0;
     bool cacheLost_ = true;  // nothing kept yet, or the device lost it
     bool mappingMoved_ = false;  // the picture moved or was rescaled since the last frame

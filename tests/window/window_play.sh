@@ -93,9 +93,17 @@ grab_and_compare() {  # name, driver picture, [--integer]
     "$SHOT" grab "$WID" "$WORK/$1.png" > /dev/null || fail "cannot grab the window for $1"
     "$SHOT" compare "$WORK/$1.png" "$2" ${3:-} || fail "$1 does not show the driver's frame"
 }
+# The title's labels and buttons (design pixels from the top left) stand
+# still while Peta idles beside them: at scale 1 they are the driver's
+# pixel for pixel, bar rounding, and a label one row off fails.
+exact_title_labels() {  # name
+    "$SHOT" compare "$WORK/$1.png" "$WORK/title-driver.png" --exact --region 80 290 520 240 ||
+        fail "$1: the title's labels differ from the driver's"
+}
 
 sleep 4
 grab_and_compare title-window "$WORK/title-driver.png"
+exact_title_labels title-window
 
 # F11 in and out, with no window manager: the whole picture both times.
 xdotool key F11
@@ -173,6 +181,7 @@ done
 xdotool windowfocus "$WID"
 sleep 4
 grab_and_compare keys-title "$WORK/title-driver.png"
+exact_title_labels keys-title
 # The first arrow only shows the frame, on START.
 xdotool key Down
 sleep 0.5
