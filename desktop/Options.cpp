@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
-#include "store/DateTime.h"
+#include "desktop/driver/DateText.h"
 
 namespace {
 
@@ -15,19 +16,14 @@ bool isDigits(const std::string& s, size_t count) {
     return true;
 }
 
-// 14 digits YYYYMMDDhhmmss naming a moment that exists: a day of that
-// month (leap years too), 00-23 hours, 00-59 minutes and seconds.
-bool isDateTime(const std::string& s) {
-    if (!isDigits(s, 14)) return false;
-    const auto field = [&s](size_t at, size_t length) { return std::stoi(s.substr(at, length)); };
-    DateTime date;
-    date.m_lYear = field(0, 4);
-    date.m_lMonth = field(4, 2);
-    date.m_lDay = field(6, 2);
-    date.m_lHour = field(8, 2);
-    date.m_lMinute = field(10, 2);
-    date.m_lSecond = field(12, 2);
-    return date.m_lYear >= 1 && date.CheckFormat();
+// Digits only (strtoul alone would take "-1" as its largest value), within
+// what every random source is seeded with.
+bool parseSeed(const std::string& text, unsigned& seed) {
+    if (text.empty() || text.size() > 10 || !isDigits(text, text.size())) return false;
+    const unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+    if (v > std::numeric_limits<unsigned>::max()) return false;
+    seed = static_cast<unsigned>(v);
+    return true;
 }
 
 }  // namespace
@@ -92,21 +88,20 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
         } else if (arg == "--date") {
             if (!value(o.date)) return false;
-            if (!isDateTime(o.date)) {
+            if (!isRealDateTime(o.date)) {
                 error = "--date takes a real date and time as 14 digits YYYYMMDDhhmmss, not " + o.date;
                 return false;
             }
         } else if (arg == "--seed") {
             std::string text;
             if (!value(text)) return false;
-            char* end = nullptr;
-            const unsigned long v = std::strtoul(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0') {
-                error = "--seed takes a whole number";
+            unsigned seed = 0;
+            if (!parseSeed(text, seed)) {
+                error = "--seed takes a whole number from 0 to " + std::to_string(std::numeric_limits<unsigned>::max());
                 return false;
             }
             o.seeded = true;
-            o.seed = static_cast<unsigned>(v);
+            o.seed = seed;
         } else if (arg == "--log") {
             if (!value(o.logFile)) return false;
         } else if (arg == "--verbose") {

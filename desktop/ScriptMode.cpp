@@ -8,6 +8,8 @@
 
 #include "desktop/Options.h"
 #include "desktop/driver/ScriptRunner.h"
+#include "desktop/host/InterruptibleLines.h"
+#include "desktop/host/QuitSignals.h"
 #include "desktop/sdl/SdlRenderer.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/platform/ScreenCapture.h"
@@ -15,6 +17,14 @@
 #include "host/GameHost.h"
 
 namespace {
+
+// Standard input is fed by another program that may wait between lines: a
+// quit signal must end the wait for the next line at once, so the lines are
+// read beside the signal's wake-up pipe rather than through std::cin.
+bool runStandardInput(ScriptRunner& runner) {
+    InterruptibleLines lines(0, quitSignalWakeFd());
+    return runner.run([&lines](std::string& line) { return lines.next(line); });
+}
 
 // A script file is read whole, as a regular file no larger than a script may
 // be: a folder, a device or a pipe named as one is refused, not run as an
@@ -71,7 +81,7 @@ int runScript(GameHost& host, const Options& options, desktop::SdlRenderer* wind
     ScriptRunner runner(host, std::cout, shot);
     runner.setDesktopPlay(play);
     if (live) runner.setLiveFunction(std::move(live));
-    const bool ok = runner.run(*in);
+    const bool ok = in == &std::cin ? runStandardInput(runner) : runner.run(*in);
     eng::setScreenCapturer(nullptr);
     if (!ok) {
         std::fprintf(stderr, "peta-relay: %s:%d: %s\n", options.script.c_str(), runner.error().line,

@@ -1,17 +1,22 @@
 #include "desktop/driver/ScriptRunner.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <vector>
 
+#include "desktop/driver/DateText.h"
 #include "desktop/driver/Json.h"
 #include "desktop/driver/StateDump.h"
 #include "desktop/driver/VirtualController.h"
 #include "desktop/play/DesktopPlay.h"
 #include "engine/store/UserDefaults.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/ScrollView.h"
 #include "gameplay/HintSession.h"
 #include "gameplay/SceneGame.h"
 #include "gameplay/StageCatalogue.h"
@@ -21,6 +26,18 @@
 #include "store/SaveSlots.h"
 
 namespace {
+
+// The most one `wait`, `live` or `frames` line advances: a day of game time.
+constexpr double kMaxSeconds = 24.0 * 60 * 60;
+constexpr long long kMaxFrames = 24LL * 60 * 60 * 60;
+// Touch ids a script may use: the engine's own touches (a focus press, a
+// scroll view's forwarded touch) take ids from 2^18 up.
+constexpr long long kMaxTouchId = std::min(eng::FocusNavigator::kTouchId, eng::ScrollView::kForwardedTouchBase) - 1LL;
+// The engine's key codes fit in a byte.
+constexpr long long kMaxKeyCode = 255;
+// `stage` takes the catalogue's numbers and the one after the last stage,
+// the number that clearing the last stage leads to: the ending.
+constexpr long long kEndingStage = kStageCount + 1;
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::istringstream in(line);
@@ -67,14 +84,6 @@ Uint16 modifierOf(SDL_Scancode scancode) {
         case SDL_SCANCODE_RALT: return KMOD_RALT;
         default: return KMOD_NONE;
     }
-}
-
-bool isDateText(const std::string& text) {
-    if (text.size() != 14) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -137,9 +146,13 @@ bool ScriptRunner::fail(int line, const std::string& message) {
 }
 
 bool ScriptRunner::run(std::istream& script) {
+    return run([&script](std::string& line) { return static_cast<bool>(std::getline(script, line)); });
+}
+
+bool ScriptRunner::run(const std::function<bool(std::string& line)>& nextLine) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    while (nextLine(line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!runLine(line, number)) return false;
@@ -165,16 +178,33 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
     auto integer = [&](size_t i, long long& v) {
         return parseInteger(w[i], v) || fail(n, cmd + ": \"" + w[i] + "\" is not a whole number");
     };
+    auto outOfRange = [&](size_t i, const std::string& lo, const std::string& hi) {
+        return fail(n, cmd + ": \"" + w[i] + "\" is out of range (" + lo + " to " + hi + ")");
+    };
+    auto integerIn = [&](size_t i, long long lo, long long hi, long long& v) {
+        if (!integer(i, v)) return false;
+        return (v >= lo && v <= hi) || outOfRange(i, std::to_string(lo), std::to_string(hi));
+    };
+    auto seconds = [&](size_t i, double& v) {
+        if (!number(i, v)) return false;
+        return (v >= 0 && v <= kMaxSeconds) || outOfRange(i, "0", std::to_string(std::lround(kMaxSeconds)));
+    };
+    // A design coordinate, or wheel notches: anything a float holds.
+    auto point = [&](size_t i, float& v) {
+        double d = 0;
+        if (!number(i, d)) return false;
+        if (std::fabs(d) > FLT_MAX) return outOfRange(i, "-3.4e38", "3.4e38");
+        v = static_cast<float>(d);
+        return true;
+    };
 
     if (cmd == "wait") {
         double s = 0;
-        if (!expect(1) || !number(1, s)) return false;
-        if (s < 0) return fail(n, "wait: the time cannot be negative");
+        if (!expect(1) || !seconds(1, s)) return false;
         host_.advanceSeconds(s);
     } else if (cmd == "live") {
         double s = 0;
-        if (!expect(1) || !number(1, s)) return false;
-        if (s < 0) return fail(n, "live: the time cannot be negative");
+        if (!expect(1) || !seconds(1, s)) return false;
         if (live_) {
             live_(s);
         } else {
@@ -182,21 +212,20 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
         }
     } else if (cmd == "frames") {
         long long count = 0;
-        if (!expect(1) || !integer(1, count)) return false;
-        if (count < 0) return fail(n, "frames: the count cannot be negative");
+        if (!expect(1) || !integerIn(1, 0, kMaxFrames, count)) return false;
         host_.advanceFrames(static_cast<int>(count));
     } else if (cmd == "tap") {
-        double x = 0, y = 0;
-        if (!expect(2) || !number(1, x) || !number(2, y)) return false;
-        host_.tap(static_cast<float>(x), static_cast<float>(y));
+        float x = 0, y = 0;
+        if (!expect(2) || !point(1, x) || !point(2, y)) return false;
+        host_.tap(x, y);
     } else if (cmd == "down" || cmd == "move" || cmd == "up") {
         long long id = 0;
-        double x = 0, y = 0;
-        if (!expect(3) || !integer(1, id) || !number(2, x) || !number(3, y)) return false;
+        float x = 0, y = 0;
+        if (!expect(3) || !integerIn(1, 0, kMaxTouchId, id) || !point(2, x) || !point(3, y)) return false;
         const int touch = static_cast<int>(id);
-        if (cmd == "down") host_.touchDown(touch, static_cast<float>(x), static_cast<float>(y));
-        if (cmd == "move") host_.touchMove(touch, static_cast<float>(x), static_cast<float>(y));
-        if (cmd == "up") host_.touchUp(touch, static_cast<float>(x), static_cast<float>(y));
+        if (cmd == "down") host_.touchDown(touch, x, y);
+        if (cmd == "move") host_.touchMove(touch, x, y);
+        if (cmd == "up") host_.touchUp(touch, x, y);
     } else if (cmd == "key") {
         if (!expect(1)) return false;
         long long code = 0;
@@ -206,6 +235,8 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
             code = static_cast<int>(eng::KeyCode::Menu);
         } else if (!parseInteger(w[1], code)) {
             return fail(n, "key: expects back, menu or a key code, not \"" + w[1] + "\"");
+        } else if (code < 0 || code > kMaxKeyCode) {
+            return outOfRange(1, "0", std::to_string(kMaxKeyCode));
         }
         host_.keyRelease(static_cast<eng::KeyCode>(code));
     } else if (cmd == "press" || cmd == "keydown" || cmd == "keyup") {
@@ -220,14 +251,14 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
         }
         controller_->setButton(*button, w[2] == "down");
     } else if (cmd == "hover") {
-        double x = 0, y = 0;
-        if (!expect(2) || !number(1, x) || !number(2, y)) return false;
-        const eng::Vec2 point(static_cast<float>(x), static_cast<float>(y));
-        play().input().hover(&point);
+        float x = 0, y = 0;
+        if (!expect(2) || !point(1, x) || !point(2, y)) return false;
+        const eng::Vec2 at(x, y);
+        play().input().hover(&at);
     } else if (cmd == "wheel") {
-        double dy = 0;
-        if (!expect(1) || !number(1, dy)) return false;
-        play().input().wheel(static_cast<float>(dy));
+        float dy = 0;
+        if (!expect(1) || !point(1, dy)) return false;
+        play().input().wheel(dy);
     } else if (cmd == "close") {
         if (!expect(0)) return false;
         host_.quitWithSave();
@@ -239,11 +270,13 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
         host_.enterForeground();
     } else if (cmd == "date") {
         if (!expect(1)) return false;
-        if (!isDateText(w[1])) return fail(n, "date: expects 14 digits YYYYMMDDhhmmss");
+        if (!isRealDateTime(w[1])) {
+            return fail(n, "date: expects 14 digits YYYYMMDDhhmmss naming a real moment, not \"" + w[1] + "\"");
+        }
         host_.setDate(w[1]);
     } else if (cmd == "seed") {
         long long seed = 0;
-        if (!expect(1) || !integer(1, seed)) return false;
+        if (!expect(1) || !integerIn(1, 0, std::numeric_limits<unsigned>::max(), seed)) return false;
         host_.reseed(static_cast<unsigned>(seed));
     } else if (cmd == "slot") {
         long long k = 0;
@@ -252,11 +285,7 @@ bool ScriptRunner::runLine(const std::string& line, int n) {
         savChoose(static_cast<int>(k));
     } else if (cmd == "stage") {
         long long stage = 0;
-        if (!expect(1) || !integer(1, stage)) return false;
-        // A number past the catalogue takes the game's own way into the ending.
-        if (stage < std::numeric_limits<int>::min() || stage > std::numeric_limits<int>::max()) {
-            return fail(n, "stage: \"" + w[1] + "\" is out of range");
-        }
+        if (!expect(1) || !integerIn(1, 1, kEndingStage, stage)) return false;
         host_.app().m_stgType = 1;
         changeSceneGame(static_cast<int>(stage));
     } else if (cmd == "jsstage") {

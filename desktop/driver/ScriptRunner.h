@@ -43,6 +43,8 @@ public:
 
     // Runs every line; true when all succeeded (or `quit` was reached).
     bool run(std::istream& script);
+    // The same over lines from nextLine, which answers false at the end.
+    bool run(const std::function<bool(std::string& line)>& nextLine);
     const ScriptError& error() const { return error_; }
     // Runs one line (exposed for tests); false on error.
     bool runLine(const std::string& line, int lineNumber);

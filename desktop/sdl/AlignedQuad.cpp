@@ -33,6 +33,12 @@ bool isOneColourQuad(const SDL_Vertex* six, bool textured) {
 
 }  // namespace
 
+SDL_Rect texturePixels(float u0, float v0, float u1, float v1, int tw, int th) {
+    const int sx = static_cast<int>(std::lround(u0 * tw));
+    const int sy = static_cast<int>(std::lround(v0 * th));
+    return SDL_Rect{sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx, static_cast<int>(std::lround(v1 * th)) - sy};
+}
+
 bool findAlignedQuad(const SDL_Vertex* six, bool textured, AlignedQuad& quad) {
     const SDL_Vertex& a = six[0];
     const SDL_Vertex& b = six[1];

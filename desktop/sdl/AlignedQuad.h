@@ -27,6 +27,10 @@ struct AlignedQuad {
 // range. Untextured quads ignore their texture coordinates.
 bool findAlignedQuad(const SDL_Vertex* six, bool textured, AlignedQuad& quad);
 
+// The pixels of a texture tw x th from (u0, v0) to (u1, v1), rounded to
+// whole pixels as the copies take them.
+SDL_Rect texturePixels(float u0, float v0, float u1, float v1, int tw, int th);
+
 // A textured rectangle turned by any angle, as SDL_RenderCopyEx takes it: the
 // texture range drawn into dst (the rectangle before turning, about its
 // centre), turned clockwise on screen by `degrees`, mirrored top to bottom

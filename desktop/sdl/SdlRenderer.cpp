@@ -81,6 +81,21 @@ bool sameOwner(const std::weak_ptr<SdlRenderer::Life>& a, const std::shared_ptr<
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
+// The picture of a texture's file as RGBA32 with its colour key applied, or
+// null (with SDL's error set).
+SDL_Surface* decodeRgba(const eng::Texture& texture) {
+    SDL_Surface* rgba = loadPictureFile(texture.getPath());
+    // Most pictures decode as RGBA already; only the others get a converted
+    // copy, so a big picture is not held twice while it is uploaded.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* loaded = rgba;
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    if (rgba && texture.getColorKey() >= 0) clearColorKey(rgba, texture.getColorKey());
+    return rgba;
+}
+
 // Far below anything a player sees, far above a rasteriser's sub-pixel step.
 constexpr float kTieBreak = 1.0f / 64.0f;
 
@@ -124,6 +139,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface)
     exactQuads_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!surface_ && !exactQuads_ && known) chooseKeeping((info.flags & SDL_RENDERER_TARGETTEXTURE) != 0);
     cachingFrames_ = keeping_ != Keeping::Nothing;
+    kept_ = std::make_unique<KeptPictures>(sdl_);
     if (cachingFrames_) SDL_AddEventWatch(&SdlRenderer::watchResets, this);
     const char* log = surface_ ? nullptr : std::getenv("PETA_FRAME_LOG");
     if (log && log[0] != '\0') {
@@ -161,6 +177,7 @@ int SDLCALL SdlRenderer::watchResets(void* self, SDL_Event* event) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    kept_.reset();  // its textures belong to sdl_
     if (cachingFrames_) SDL_DelEventWatch(&SdlRenderer::watchResets, this);
     if (frameCache_) SDL_DestroyTexture(frameCache_);
     if (frameLog_) std::fclose(frameLog_);
@@ -224,15 +241,7 @@ SDL_Texture* SdlRenderer::textureFor(eng::Texture& texture) {
     }
     if (texture.isUndecodable()) return nullptr;
 
-    SDL_Surface* rgba = loadPictureFile(texture.getPath());
-    // Most pictures decode as RGBA already; only the others get a converted
-    // copy, so a big picture is not held twice while it is uploaded.
-    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* loaded = rgba;
-        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
-    if (rgba && texture.getColorKey() >= 0) clearColorKey(rgba, texture.getColorKey());
+    SDL_Surface* rgba = decodeRgba(texture);
     SDL_Texture* made = rgba ? SDL_CreateTextureFromSurface(sdl_, rgba) : nullptr;
     if (made && surface_) {
         life_->pixels[made] = rgba;
@@ -262,6 +271,11 @@ SDL_Texture* SdlRenderer::textureFor(eng::Texture& texture) {
 void SdlRenderer::drawTriangles(eng::Texture* texture, const eng::Vertex* vertices, size_t count) {
     count -= count % 3;
     if (count == 0 || !vertices || mapping_.isEmpty()) return;
+    if (keptPicture_) {
+        keptDraws_.push_back({texture, keptVertices_.size(), count});
+        keptVertices_.insert(keptVertices_.end(), vertices, vertices + count);
+        return;
+    }
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
         sdlTexture = textureFor(*texture);
@@ -281,7 +295,9 @@ void SdlRenderer::appendTriangles(SDL_Texture* sdlTexture, bool aliased, const e
     pendingTextured_ = sdlTexture != nullptr;
     pendingAliased_ = aliased;
 
-    const float scale = mapping_.getScale();
+    const size_t start = pending_.size();
+    pending_.resize(start + count);
+    SDL_Vertex* out = pending_.data() + start;
     // Triangles go a hair right and down from where they belong. An edge
     // through pixel centres, common at half-pixel places, leaves the tie to
     // the rasteriser, and SDL's OpenGL renderer breaks it the other way when
@@ -290,19 +306,97 @@ void SdlRenderer::appendTriangles(SDL_Texture* sdlTexture, bool aliased, const e
     // as the software renderer's exact copies round it (half-way goes right
     // and down), so the window shows what the offscreen shots show.
     const float tieBreak = exactQuads_ ? 0.0f : kTieBreak;
+    for (size_t i = 0; i < count; ++i) out[i] = toOutput(vertices[i], tieBreak);
+}
+
+SDL_Vertex SdlRenderer::toOutput(const eng::Vertex& in, float tieBreak) const {
+    const float scale = mapping_.getScale();
     const float left = static_cast<float>(mapping_.getViewport().x) + tieBreak;
     const float top = static_cast<float>(mapping_.getViewport().y) + ShowAllMapping::kDesignHeight * scale + tieBreak;
-    const size_t start = pending_.size();
-    pending_.resize(start + count);
-    SDL_Vertex* out = pending_.data() + start;
-    for (size_t i = 0; i < count; ++i) {
-        const eng::Vertex& in = vertices[i];
-        out[i].position.x = left + in.x * scale;
-        out[i].position.y = top - in.y * scale;
-        out[i].color = SDL_Color{in.color.r, in.color.g, in.color.b, in.color.a};
-        out[i].tex_coord.x = in.u;
-        out[i].tex_coord.y = in.v;
+    SDL_Vertex out;
+    out.position.x = left + in.x * scale;
+    out.position.y = top - in.y * scale;
+    out.color = SDL_Color{in.color.r, in.color.g, in.color.b, in.color.a};
+    out.tex_coord.x = in.u;
+    out.tex_coord.y = in.v;
+    return out;
+}
+
+void SdlRenderer::beginKeptPicture(eng::KeptPicture& picture) {
+    if (keptDepth_++ > 0) return;  // a picture inside a picture is part of it
+    keptPicture_ = &picture;
+    keptDraws_.clear();
+    keptVertices_.clear();
+}
+
+void SdlRenderer::endKeptPicture() {
+    if (keptDepth_ == 0 || --keptDepth_ > 0) return;
+    eng::KeptPicture* picture = keptPicture_;
+    keptPicture_ = nullptr;
+    if (!picture || drawKept(*picture)) return;
+    for (const KeptDraw& draw : keptDraws_) drawTriangles(draw.texture, keptVertices_.data() + draw.first, draw.count);
+}
+
+SDL_Surface* SdlRenderer::pixelsOf(const eng::Texture& texture, SDL_Texture* sdlTexture) {
+    const auto known = life_->pixels.find(sdlTexture);
+    if (known != life_->pixels.end()) return known->second;
+    SDL_Surface* rgba = decodeRgba(texture);
+    if (rgba) life_->pixels[sdlTexture] = rgba;  // freed with the texture
+    return rgba;
+}
+
+bool SdlRenderer::drawKept(eng::KeptPicture& picture) {
+    keptQuads_.clear();
+    SDL_Rect bounds{0, 0, 0, 0};
+    for (const KeptDraw& draw : keptDraws_) {
+        if (!draw.texture || draw.count % 6 != 0) return false;
+        SDL_Texture* page = textureFor(*draw.texture);
+        SDL_Surface* pixels = page ? pixelsOf(*draw.texture, page) : nullptr;
+        if (!pixels || !kept_->isOpaqueOrClear(pixels, life_->releases)) return false;
+        const bool aliased = draw.texture->isAliased();
+        for (size_t i = 0; i < draw.count; i += 6) {
+            SDL_Vertex six[6];
+            for (size_t k = 0; k < 6; ++k) six[k] = toOutput(keptVertices_[draw.first + i + k], 0.0f);
+            AlignedQuad quad;
+            if (!findAlignedQuad(six, true, quad) || quad.transposed || quad.color.a != 255) return false;
+            const SDL_Rect src = texturePixels(quad.u0, quad.v0, quad.u1, quad.v1, draw.texture->getPixelsWide(),
+                                               draw.texture->getPixelsHigh());
+            if (src.w <= 0 || src.h <= 0 || quad.dst.w <= 0 || quad.dst.h <= 0) return false;
+            if (!aliased && (src.w != quad.dst.w || src.h != quad.dst.h)) return false;  // smooth scaling blends
+            const int flip = (quad.flipU ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipV ? SDL_FLIP_VERTICAL : 0);
+            keptQuads_.push_back({page, pixels, src, quad.dst, quad.color, static_cast<SDL_RendererFlip>(flip)});
+            if (keptQuads_.size() == 1) {
+                bounds = quad.dst;
+            } else {
+                SDL_UnionRect(&bounds, &quad.dst, &bounds);
+            }
+        }
     }
+    // A picture cut by the edge is kept whole and cut when it is copied.
+    // Beyond the size a texture surely has, the copies are drawn as they come.
+    constexpr int kLargestPicture = 4096;
+    if (keptQuads_.empty() || bounds.w > kLargestPicture || bounds.h > kLargestPicture) return false;
+    SDL_Texture* made = kept_->pictureFor(picture, keptQuads_, bounds, life_->releases);
+    if (!made) return false;
+    if (exactQuads_) {
+        flush();
+        ++drawCalls_;
+        SDL_RenderCopy(sdl_, made, nullptr, &bounds);
+        return true;
+    }
+    // Two triangles on whole pixels, one texel each: an exact copy.
+    const float x0 = static_cast<float>(bounds.x), y0 = static_cast<float>(bounds.y);
+    const float x1 = x0 + static_cast<float>(bounds.w), y1 = y0 + static_cast<float>(bounds.h);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex tl{{x0, y0}, white, {0, 0}}, tr{{x1, y0}, white, {1, 0}};
+    const SDL_Vertex bl{{x0, y1}, white, {0, 1}}, br{{x1, y1}, white, {1, 1}};
+    const SDL_Vertex quad[6] = {tl, bl, tr, tr, bl, br};
+    if (!pending_.empty() && (made != pendingTexture_ || !pendingAliased_)) flush();
+    pendingTexture_ = made;
+    pendingTextured_ = true;
+    pendingAliased_ = true;
+    pending_.insert(pending_.end(), quad, quad + 6);
+    return true;
 }
 
 void SdlRenderer::drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture, const eng::Vertex* vertices,
@@ -315,18 +409,11 @@ void SdlRenderer::drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture,
         // Map one quad, then decide how to draw it.
         appendTriangles(sdlTexture, aliased, vertices + i, 6);
         SDL_Vertex* six = pending_.data() + pending_.size() - 6;
-        // The texture's pixels from u0, v0 to u1, v1.
-        auto sourceRect = [tw, th](float u0, float v0, float u1, float v1) {
-            const int sx = static_cast<int>(std::lround(u0 * tw));
-            const int sy = static_cast<int>(std::lround(v0 * th));
-            return SDL_Rect{sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx,
-                            static_cast<int>(std::lround(v1 * th)) - sy};
-        };
         AlignedQuad quad;
         if (!findAlignedQuad(six, sdlTexture != nullptr, quad)) {
             TurnedQuad turned;
             if (!sdlTexture || !findTurnedQuad(six, turned)) continue;
-            const SDL_Rect src = sourceRect(turned.u0, turned.v0, turned.u1, turned.v1);
+            const SDL_Rect src = texturePixels(turned.u0, turned.v0, turned.u1, turned.v1, tw, th);
             if (src.w <= 0 || src.h <= 0) continue;  // a sliver: triangles do better
             pending_.resize(pending_.size() - 6);
             if (turned.color.a != 0) drawTurnedQuad(sdlTexture, aliased, src, turned);
@@ -334,7 +421,7 @@ void SdlRenderer::drawExactQuads(eng::Texture* texture, SDL_Texture* sdlTexture,
         }
         SDL_Rect src{0, 0, 0, 0};
         if (sdlTexture) {
-            src = sourceRect(quad.u0, quad.v0, quad.u1, quad.v1);
+            src = texturePixels(quad.u0, quad.v0, quad.u1, quad.v1, tw, th);
             if (src.w <= 0 || src.h <= 0) continue;  // a sliver: triangles do better
         }
         pending_.resize(pending_.size() - 6);
@@ -420,6 +507,7 @@ void SdlRenderer::endFrame() {
     if (cachingFrames_) composeCachedFrame();
     // The software renderer queues commands; the picture must be complete now.
     SDL_RenderFlush(sdl_);
+    kept_->endFrame();
 }
 
 bool SdlRenderer::ensureFrameCache(int width, int height) {

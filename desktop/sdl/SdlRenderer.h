@@ -32,6 +32,10 @@
 // Everything else (turned colour fills, skewed shapes) goes through
 // triangles.
 //
+// Labels name their glyphs, shadow and glow as one kept picture
+// (eng::KeptPicture); the renderer keeps it as one texture where that gives
+// exactly the same pixels and draws it as one copy (see KeptPictures.h).
+//
 // Textures: each engine texture is decoded with SDL2_image the first time a
 // renderer draws it. The texture's backend data holds one SDL_Texture per
 // renderer that used it, so a window renderer and an offscreen renderer can
@@ -49,6 +53,7 @@
 #include "desktop/sdl/AlignedQuad.h"
 #include "desktop/sdl/FrameDamage.h"
 #include "desktop/sdl/KeptBackBuffer.h"
+#include "desktop/sdl/KeptPictures.h"
 #include "desktop/sdl/ShowAllMapping.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Renderer.h"
@@ -72,6 +77,8 @@ public:
     void drawTriangles(eng::Texture* texture, const eng::Vertex* vertices, size_t count) override;
     // Draws what is still batched; the picture is complete afterwards.
     void endFrame() override;
+    void beginKeptPicture(eng::KeptPicture& picture) override;
+    void endKeptPicture() override;
     // Shows the finished frame in the window (nothing for offscreen). Take
     // screen captures between endFrame() and present().
     void present();
@@ -102,6 +109,8 @@ public:
 
     // SDL drawing calls made by the last frame (tells whether batching works).
     size_t getDrawCallCount() const { return drawCalls_; }
+    // Kept pictures composed so far (tells whether they are reused).
+    uint64_t getKeptPicturesMade() const { return kept_ ? kept_->getPicturesMade() : 0; }
 
     SDL_Renderer* getSdlRenderer() const { return sdl_; }
 
@@ -114,6 +123,15 @@ private:
     SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface);
     SDL_Texture* textureFor(eng::Texture& texture);
     void flush();
+    // One design-space vertex in output pixels, moved right and down by
+    // tieBreak pixels (see appendTriangles).
+    SDL_Vertex toOutput(const eng::Vertex& in, float tieBreak) const;
+    // The decoded pixels of a texture (kept offscreen anyway; decoded again
+    // for a window renderer the first time a kept picture needs them).
+    SDL_Surface* pixelsOf(const eng::Texture& texture, SDL_Texture* sdlTexture);
+    // Draws the kept picture of the draws collected since beginKeptPicture;
+    // false when it cannot give exactly their pixels.
+    bool drawKept(eng::KeptPicture& picture);
     // The whole target black, whatever the clip.
     void clearToBlack();
     void applyScaleMode(SDL_Texture* texture, bool aliased);
@@ -166,6 +184,19 @@ private:
     uint64_t framesComposed_ = 0;
     FrameRecord drawn_;    // the calls of the kept picture
     FrameRecord drawing_;  // the calls of the frame being drawn
+
+    // The nodes' kept pictures, and the draws of the one being collected.
+    std::unique_ptr<KeptPictures> kept_;
+    struct KeptDraw {
+        eng::Texture* texture;
+        size_t first;
+        size_t count;
+    };
+    eng::KeptPicture* keptPicture_ = nullptr;
+    int keptDepth_ = 0;
+    std::vector<KeptDraw> keptDraws_;
+    std::vector<eng::Vertex> keptVertices_;
+    std::vector<KeptQuad> keptQuads_;
 };
 
 // A screen capturer (for eng::setScreenCapturer) that saves this renderer's

@@ -11,6 +11,7 @@
 
 namespace eng {
 
+class KeptPicture;
 class Texture;
 
 struct Vertex {
@@ -26,6 +27,11 @@ public:
     // Draws count / 3 triangles; texture null draws them in their colours.
     virtual void drawTriangles(Texture* texture, const Vertex* vertices, size_t count) = 0;
     virtual void endFrame() = 0;
+    // The triangles drawn between these two calls make one picture that the
+    // backend may keep and draw again whole while they only move (see
+    // KeptPicture.h). By default they are drawn as they come.
+    virtual void beginKeptPicture(KeptPicture&) {}
+    virtual void endKeptPicture() {}
 };
 
 class NullRenderer : public Renderer {

@@ -216,8 +216,29 @@ void Label::drawGlyphs(Renderer& renderer, const AffineTransform& nodeToWorld, c
     }
 }
 
+Rect Label::inkBounds() const {
+    // The glyphs, widened by the glow's pixel and moved by the shadow.
+    float left = glyphs_.front().quad.getMinX(), right = glyphs_.front().quad.getMaxX();
+    float bottom = glyphs_.front().quad.getMinY(), top = glyphs_.front().quad.getMaxY();
+    for (const Glyph& g : glyphs_) {
+        left = std::min(left, g.quad.getMinX());
+        right = std::max(right, g.quad.getMaxX());
+        bottom = std::min(bottom, g.quad.getMinY());
+        top = std::max(top, g.quad.getMaxY());
+    }
+    const float grow = glow_ ? 1.0f : 0.0f;
+    const float dx = shadow_ ? shadowOffset_.width : 0.0f;
+    const float dy = shadow_ ? shadowOffset_.height : 0.0f;
+    const float x0 = std::min(left - grow, left + dx), x1 = std::max(right + grow, right + dx);
+    const float y0 = std::min(bottom - grow, bottom + dy), y1 = std::max(top + grow, top + dy);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {
     if (glyphs_.empty()) return;
+    // Lines of the ending's credits wait below the screen for half a minute.
+    if (liesOffScreen(nodeToWorld, inkBounds())) return;
+    renderer.beginKeptPicture(kept_);
     auto withOpacity = [opacity](const Color4B& c) {
         return Color4B(c.r, c.g, c.b, static_cast<uint8_t>(c.a * opacity / 255));
     };
@@ -232,6 +253,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t
     const Color4B text(static_cast<uint8_t>(textColor_.r * tint.r / 255), static_cast<uint8_t>(textColor_.g * tint.g / 255),
                        static_cast<uint8_t>(textColor_.b * tint.b / 255), textColor_.a);
     drawGlyphs(renderer, nodeToWorld, Vec2(), withOpacity(text));
+    renderer.endKeptPicture();
 }
 
 }  // namespace eng

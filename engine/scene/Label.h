@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/KeptPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -59,6 +60,8 @@ public:
 private:
     bool loadFont(const std::string& fontFile);
     void layout();
+    // Where the glyphs, their shadow and glow can draw, in node space.
+    Rect inkBounds() const;
     void drawGlyphs(Renderer& renderer, const AffineTransform& nodeToWorld, const Vec2& offset,
                     const Color4B& color);
 
@@ -77,6 +80,9 @@ private:
     std::vector<Glyph> glyphs_;
     size_t lineCount_ = 0;
     std::vector<Vertex> scratch_;
+    // The glyphs with their shadow and glow as one picture, for a backend
+    // that keeps it instead of drawing every glyph ten times.
+    KeptPicture kept_;
 };
 
 }  // namespace eng

@@ -332,4 +332,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8
 
 void Node::draw(Renderer&, const AffineTransform&, uint8_t) {}
 
+bool Node::liesOffScreen(const AffineTransform& nodeToWorld, const Rect& local) {
+    const Rect world = nodeToWorld.applyToRect(local);
+    const Size screen = Director::getInstance()->getWinSize();
+    return world.getMaxX() <= 0 || world.getMaxY() <= 0 || world.getMinX() >= screen.width ||
+           world.getMinY() >= screen.height;
+}
+
 }  // namespace eng

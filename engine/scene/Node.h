@@ -173,6 +173,10 @@ public:
 protected:
     // Colour with opacity applied, as the renderer's vertex colour.
     Color4B displayedColor(uint8_t opacity) const;
+    // True when `local` (in node space) lies wholly outside the design area
+    // once drawn with nodeToWorld: nothing of it would be seen, so a node
+    // submits nothing for it.
+    static bool liesOffScreen(const AffineTransform& nodeToWorld, const Rect& local);
     // Tells the director that what this node draws has changed, so the next
     // frame is drawn. Every setter that changes the picture calls it; a
     // setter given the value it already has does not.

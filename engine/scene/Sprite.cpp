@@ -100,8 +100,10 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
     const Size size = getContentSize();
+    const Rect local(0, 0, size.width, size.height);
+    if (liesOffScreen(nodeToWorld, local)) return;
     Vertex quad[6];
-    buildQuad(quad, nodeToWorld, Rect(0, 0, size.width, size.height), u0, v0, u1, v1, displayedColor(opacity));
+    buildQuad(quad, nodeToWorld, local, u0, v0, u1, v1, displayedColor(opacity));
     renderer.drawTriangles(texture_, quad, 6);
 }
 

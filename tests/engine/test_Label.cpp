@@ -91,3 +91,21 @@ TEST_F(LabelTest, AMissingFontGivesAnEmptyLabelAndOneLine) {
 }
 
 }  // namespace
+
+TEST_F(LabelTest, ALabelWhollyOffTheScreenSubmitsNothing) {
+    // Half of it over an edge, it is drawn.
+    const struct {
+        float x, y;
+        bool drawn;
+    } cases[] = {{320, 480, true}, {320, -20, false}, {320, 990, false}, {-200, 480, false}, {840, 480, false},
+                 {320, 2, true}};
+    for (const auto& c : cases) {
+        Label* label = make("AB");
+        label->enableGlow(Color4B(0, 0, 0, 255));
+        label->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2));
+        label->setPosition(c.x, c.y);
+        NullRenderer renderer;
+        label->visit(renderer, AffineTransform::identity(), 255);
+        EXPECT_EQ(renderer.getTriangleCount() > 0, c.drawn) << c.x << ", " << c.y;
+    }
+}

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/FileText.h"
 
@@ -69,7 +71,8 @@ ProgramResult ProgramRunner::run(std::vector<std::string> args, const std::strin
     return result;
 }
 
-HeldProgram::HeldProgram(const std::string& dataDir, const std::string& script, const std::vector<std::string>& options) {
+HeldProgram::HeldProgram(const std::string& dataDir, const std::string& script, const std::vector<std::string>& options,
+                         const std::string& preload) {
     int toChild[2];
     int fromChild[2];
     if (pipe(toChild) != 0) return;
@@ -85,6 +88,12 @@ HeldProgram::HeldProgram(const std::string& dataDir, const std::string& script, 
         close(toChild[1]);
         close(fromChild[0]);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!preload.empty()) {
+            setenv("LD_PRELOAD", preload.c_str(), 1);
+            // A sanitizer build wants its runtime first; the preloaded library comes before it.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
+        }
         std::vector<std::string> args = {PETA_PROGRAM, "--script", "-", "--data-dir", dataDir, "--log", "/dev/null"};
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
@@ -114,11 +123,20 @@ HeldProgram::~HeldProgram() {
     if (m_fromChild >= 0) close(m_fromChild);
 }
 
-int HeldProgram::signal(int sig) {
+int HeldProgram::signal(int sig, int timeoutSeconds) {
     if (m_pid <= 0) return -1;
     kill(m_pid, sig);
     int status = 0;
-    waitpid(m_pid, &status, 0);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (waitpid(m_pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, &status, 0);
+            m_pid = -1;
+            return kStillRunning;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     m_pid = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

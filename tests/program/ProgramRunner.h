@@ -41,16 +41,20 @@ private:
 class HeldProgram {
 public:
     // Starts the program on dataDir with the script (which must print at
-    // least one line) and returns once its first output line came.
-    HeldProgram(const std::string& dataDir, const std::string& script, const std::vector<std::string>& options);
+    // least one line) and returns once its first output line came; preload,
+    // when given, is a library loaded into it first (LD_PRELOAD).
+    HeldProgram(const std::string& dataDir, const std::string& script, const std::vector<std::string>& options,
+                const std::string& preload = "");
     ~HeldProgram();  // kills it if it still runs
     HeldProgram(const HeldProgram&) = delete;
     HeldProgram& operator=(const HeldProgram&) = delete;
 
     bool started() const { return m_started; }
     // Sends the signal and returns the exit code (128 + the signal's number
-    // when it ended the program).
-    int signal(int sig);
+    // when it ended the program). A program still running timeoutSeconds
+    // later is killed, and the answer is kStillRunning.
+    static constexpr int kStillRunning = -2;
+    int signal(int sig, int timeoutSeconds = 60);
 
 private:
     int m_pid = -1;

@@ -6,12 +6,10 @@
 // anew (look at it before committing it).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "tests/program/GoldenPicture.h"
 #include "tests/program/ProgramRunner.h"
-#include "tests/support/PngPixels.h"
 
 namespace {
 
@@ -30,24 +28,7 @@ TEST(BoardPictures, HeldRockOnAPedestalUnderTheCountersWithThePreview) {
     EXPECT_NE(r.out.find("\"held\":[2,1]"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"preview\":[[3,1,\"end\"],[4,1,\"end\"],[2,1,\"path\"]]"), std::string::npos) << r.out;
 
-    const std::string expected = std::string(PETA_TEST_DATA_DIR) + "/golden/held_rock_under_counters.png";
-    const char* update = std::getenv("PETA_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::filesystem::copy_file(shot, expected, std::filesystem::copy_options::overwrite_existing);
-        GTEST_SKIP() << "wrote " << expected;
-    }
-    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-    const std::string now = readRgbaPixels(shot, w1, h1);
-    const std::string then = readRgbaPixels(expected, w2, h2);
-    ASSERT_FALSE(now.empty()) << "no picture from the program";
-    ASSERT_FALSE(then.empty()) << "no expected picture " << expected;
-    EXPECT_EQ(w1, 640);
-    EXPECT_EQ(h1, 960);
-    if (w1 == w2 && h1 == h2 && now == then) return;
-    const std::filesystem::path kept = std::filesystem::path(PETA_GOLDEN_ACTUAL_DIR) / "held_rock_under_counters.png";
-    std::filesystem::create_directories(kept.parent_path());
-    std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
-    ADD_FAILURE() << "the board differs from " << expected << "; the frame is in " << kept.string();
+    expectGoldenPicture(shot, "held_rock_under_counters.png");
 }
 
 }  // namespace

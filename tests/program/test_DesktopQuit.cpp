@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/program/ProgramRunner.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -111,6 +112,27 @@ TEST(DesktopQuit, SigintAndSigtermSaveAndExitZero) {
         const ProgramResult after = runner.runScript("store SAV_000\n", kOptions);
         EXPECT_TRUE(contains(after.out, "COIN\\t")) << after.out;
         EXPECT_FALSE(contains(after.out, "COIN\\t\\n")) << "the coin was saved: " << after.out;
+    }
+}
+
+// A signal that comes right after an answer finds the game between two lines
+// of standard input, about to wait for the next; it must end that wait and
+// save every time. The preloaded library holds every wait for input back by
+// 20 ms, so each signal lands in that gap, after the game's last look at its
+// quit flag, rather than once in a while.
+TEST(DesktopQuit, SigtermRightAfterAnAnswerEndsTheWaitForInputEveryTime) {
+    ProgramRunner runner;
+    const std::string log = runner.folder() + "/signal.log";
+    std::vector<std::string> options = kOptions;
+    options.insert(options.end(), {"--log", log});
+    for (int i = 0; i < 100; ++i) {
+        std::remove(log.c_str());
+        HeldProgram game(runner.dataDir(), "slot 0\ndump\n", options, PETA_INPUT_WAIT_DELAY);
+        ASSERT_TRUE(game.started()) << "run " << i;
+        // Far longer than the save takes: only a game stuck in its wait is still there.
+        ASSERT_EQ(game.signal(SIGTERM, 20), 0) << "run " << i << " (" << HeldProgram::kStillRunning
+                                               << ": still waiting for input)";
+        ASSERT_TRUE(contains(readWholeFile(log), "[QUIT] saved SAV_000")) << "run " << i;
     }
 }
 

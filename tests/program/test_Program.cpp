@@ -41,6 +41,8 @@ TEST(ProgramCommandLine, VersionAndBadOptions) {
                           {{"--date", "20161224100060"}, "--date"},
                           {{"--date", "00001224100000"}, "--date"},
                           {{"--seed", "x"}, "--seed"},
+                          {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295"},
+                          {{"--seed", "4294967296"}, "--seed"},
                           {{"--script"}, "--script needs a value"},
                           {{"--bogus"}, "unknown option --bogus"}};
     for (const Case& c : cases) {
@@ -67,13 +69,66 @@ TEST(ProgramScript, ErrorsExitTwoAndNameTheirLine) {
         {"date 2016\n", ":1: date: expects 14 digits"},
         {"slot 9\n", ":1: slot: expects 0 to 4"},
         {"shot\n", ":1: shot: expects 1 argument"},
-        {"live -2\n", ":1: live: the time cannot be negative"},
+        {"live -2\n", ":1: live: \"-2\" is out of range (0 to 86400)"},
     };
     for (const Case& c : cases) {
         const ProgramResult r = runner.runScript(c.script);
         EXPECT_EQ(r.exitCode, 2) << c.script;
         EXPECT_TRUE(contains(r.err, c.where)) << c.script << " gave: " << r.err;
     }
+}
+
+// Every number a command takes is checked against its range before anything
+// runs: a number too large for its type must not wrap into another one, and
+// stage numbers outside the catalogue must not reach the ending.
+TEST(ProgramScript, NumbersOutOfRangeExitTwoNamingTheLine) {
+    ProgramRunner runner;
+    struct Case {
+        const char* script;
+        const char* where;  // "" for a script that runs to its end
+    };
+    const Case cases[] = {
+        {"slot 0\nstage 0\n", ":2: stage: \"0\" is out of range (1 to 15)"},
+        {"stage -5\n", ":1: stage: \"-5\" is out of range (1 to 15)"},
+        {"stage 16\n", ":1: stage: \"16\" is out of range"},
+        {"stage 4294967311\n", ":1: stage: \"4294967311\" is out of range"},
+        {"wait 1e12\n", ":1: wait: \"1e12\" is out of range (0 to 86400)"},
+        {"wait 86400.1\n", ":1: wait: \"86400.1\" is out of range"},
+        {"live 1e12\n", ":1: live: \"1e12\" is out of range"},
+        {"frames 99999999999\n", ":1: frames: \"99999999999\" is out of range (0 to 5184000)"},
+        {"frames -1\n", ":1: frames: \"-1\" is out of range"},
+        {"down 99999999999 1 1\n", ":1: down: \"99999999999\" is out of range (0 to 262143)"},
+        {"move -1 1 1\n", ":1: move: \"-1\" is out of range"},
+        {"up 262144 1 1\n", ":1: up: \"262144\" is out of range"},
+        {"key 99999\n", ":1: key: \"99999\" is out of range (0 to 255)"},
+        {"key -1\n", ":1: key: \"-1\" is out of range"},
+        {"seed -1\n", ":1: seed: \"-1\" is out of range (0 to 4294967295)"},
+        {"date 20161324100000\n", ":1: date: expects 14 digits YYYYMMDDhhmmss naming a real moment"},
+        {"date 20170229100000\n", ":1: date: expects 14 digits"},
+        {"seed 4294967296\n", ":1: seed: \"4294967296\" is out of range"},
+        {"tap 1e39 10\n", ":1: tap: \"1e39\" is out of range"},
+        {"down 0 1 -1e39\n", ":1: down: \"-1e39\" is out of range"},
+        {"hover 1e300 0\n", ":1: hover: \"1e300\" is out of range"},
+        {"wheel -1e39\n", ":1: wheel: \"-1e39\" is out of range"},
+        // The ends of every range are taken.
+        {"date 20240229235959\nframes 0\nwait 0\nseed 0\nseed 4294967295\nkey 0\nkey 255\ndown 262143 -3e38 3e38\n"
+         "up 262143 1 1\nwheel 3e38\nslot 0\nstage 1\nwait 1\nstage 15\nwait 1\ndump\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult r = runner.runScript(c.script);
+        if (*c.where == '\0') {
+            EXPECT_EQ(r.exitCode, 0) << c.script << " gave: " << r.err;
+            EXPECT_TRUE(contains(r.out, "\"scene\":\"SceneEnding\"")) << "stage 15 is the ending: " << r.out;
+            continue;
+        }
+        EXPECT_EQ(r.exitCode, 2) << c.script;
+        EXPECT_TRUE(contains(r.err, c.where)) << c.script << " gave: " << r.err;
+    }
+    // stage 0 stopped the script before it ran: slot 0 has no pass into the
+    // ending but the one stage 15 made.
+    const ProgramResult stored = runner.runScript("slot 0\nstore SAV_000\n");
+    EXPECT_TRUE(contains(stored.out, "ALLCLEA\\t1\\n")) << stored.out;
 }
 
 TEST(ProgramScript, HeadlessLiveAdvancesGameTimeAsWaitDoes) {

@@ -5,10 +5,17 @@
 //
 // The game runs with `--script -`; every command sent is kept, so when a
 // rule breaks or the game exits with anything but 0, the seed and the exact
-// scripts that reproduce it are written to DIR and printed. The back key
+// scripts that reproduce it are written and printed. Each seed has a folder
+// of its own, DIR/seed-N (the game's data, its logs, the scripts), so soaks
+// run side by side on one DIR never share a game's data; a second soak with
+// the same seed on the same DIR is refused while the first runs. The back key
 // closes the game on some screens, and on others asks whether to quit; when
 // the game ends that way, the soak starts it again on the same data folder,
 // and the reproduction replays those runs in turn.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -204,6 +211,24 @@ private:
     int m_moves = 0;
 };
 
+// Holds an exclusive lock on a file for as long as it lives.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& file) : m_fd(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        m_held = m_fd >= 0 && flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~FolderLock() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd;
+    bool m_held = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -214,14 +239,18 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGPIPE, SIG_IGN);
     const bool ownOut = options.out.empty();
-    if (ownOut) {
-        options.out = (fs::temp_directory_path() / ("peta-soak-" + std::to_string(options.seed))).string();
-        fs::remove_all(options.out);
+    if (ownOut) options.out = (fs::temp_directory_path() / "peta-soak").string();
+    const fs::path folder = fs::path(options.out) / ("seed-" + std::to_string(options.seed));
+    fs::create_directories(folder);
+    const FolderLock lock(folder / "soak.lock");
+    if (!lock.held()) {
+        std::fprintf(stderr, "soak: another soak with seed %u is using %s\n", options.seed, folder.c_str());
+        return 2;
     }
-    fs::create_directories(options.out);
-    fs::remove_all(fs::path(options.out) / "data");  // every soak starts on a fresh data folder
+    fs::remove_all(folder / "data");  // every soak starts on a fresh data folder
+    options.out = folder.string();
     const int result = Soak(options).run();
     // A clean run leaves nothing behind in a folder of its own choosing.
-    if (result == 0 && ownOut) fs::remove_all(options.out);
+    if (result == 0 && ownOut) fs::remove_all(folder);
     return result;
 }

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <memory>
 
 #include "HomeHarness.h"
+#include "desktop/sdl/SdlRenderer.h"
+#include "engine/scene/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -96,6 +99,30 @@ TEST(Ending, CreditsRollThenTheClosingWordsStopAndTheButtonsJumpIn) {
     EXPECT_EQ(bridge.calls[2], "showAdInterstitial");
     EXPECT_EQ(h.played("sound/strike1.m4a"), 1u);
     EXPECT_EQ(h.screenName(), "SceneHome");
+}
+
+// The credits rise a point a frame: each line's glyphs, shadow and glow are
+// composed into a picture once and copied as they rise, not drawn ten times
+// a frame. A line entering needs its picture, and a line may round its glyph
+// edges another way now and then as it goes, but most frames need none.
+TEST(Ending, RisingCreditsReuseTheirKeptPictures) {
+    HomeHarness h;
+    h.show(SceneEnding::createScene());
+    std::unique_ptr<desktop::SdlRenderer> renderer = desktop::SdlRenderer::createOffscreen(640, 960);
+    ASSERT_NE(renderer, nullptr);
+    h.seconds(10.0);
+    eng::Director::getInstance()->drawScene(*renderer);
+    const uint64_t first = renderer->getKeptPicturesMade();
+    EXPECT_GT(first, 10u) << "the lines on the screen keep their pictures";
+    constexpr int kFrames = 120;
+    for (int i = 0; i < kFrames; ++i) {
+        h.frames(1);
+        eng::Director::getInstance()->drawScene(*renderer);
+    }
+    const uint64_t made = renderer->getKeptPicturesMade() - first;
+    // Composed anew each frame, it would be every line on the screen times
+    // the frames; lines entering and roundings changing come to far less.
+    EXPECT_LT(made, static_cast<uint64_t>(kFrames) / 2) << made << " new pictures, " << first << " at first";
 }
 
 }  // namespace
