@@ -7,7 +7,7 @@ BUILDTYPE ?= RelWithDebInfo
 
 PREFIX    ?= /usr/local
 
-.PHONY: all deps configure build play test bench clean install screenshots deb check-sanitizers soak \
+.PHONY: all deps configure build play test bench bench-deps clean install screenshots deb check-sanitizers soak \
         web serve-web web-test-deps
 
 all: build
@@ -36,7 +36,13 @@ play: build
 test: build web web-test-deps
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build web web-test-deps
+# The benchmark's own packages (bench/packages.txt) come first, so that the
+# configure step finds them.
+BENCH_PACKAGES := $(shell grep -v '^\#' bench/packages.txt | grep -v '^$$')
+bench-deps: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
+
+bench: bench-deps build web web-test-deps
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	@bash bench/side_by_side.sh $(BUILD)
 	@node web/bench/web_bench.js $(WEB_SITE)

@@ -34,6 +34,8 @@ void BM_StartupAssets(benchmark::State& state) {
         benchmark::DoNotOptimize(eng::Label::createWithBMFont("fonts/PixelMplus12.fnt", "岩盤リレー"));
         app->sndLoad();
         // The launch is over; the worker finishes (or is stopped) untimed.
+        // Closing the device waits out its buffers (SDL plays them to the
+        // end: about 70 ms), which is why the iterations are counted below.
         state.PauseTiming();
         app.reset();
         audio.reset();
@@ -41,7 +43,14 @@ void BM_StartupAssets(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartupAssets)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// A fixed count: left to itself the library would run the launch (about a
+// millisecond) thousands of times, each followed by an untimed close of
+// the device, and the benchmark would take minutes.
+BENCHMARK(BM_StartupAssets)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,15 +1,14 @@
 // bench_solver: the level solver on each stage's first play, today's flat
 // A* search beside the solver it replaced (kept under bench/solver/anchor),
 // in one run on one machine. One benchmark per stage and solver, each run
-// once, then a table of moves, boards, time and the search's peak memory,
-// with totals. The old solver's Trash stage figure is a bounded best-first
+// once, then a table of moves, boards, time and the peak resident memory
+// of the process during that solve, with totals. The old solver's Trash stage figure is a bounded best-first
 // search, not a proven optimum.
 //
 //   build/bench/bench_solver                 both, every stage
 //   build/bench/bench_solver --benchmark_filter=Flat   the new solver only
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +18,7 @@
 
 #include "bench/solver/anchor/StageSolve.h"
 #include "engine/base/Log.h"
+#include "tools/solver/ResidentPeak.h"
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageSolve.h"
 #include "tools/solver/StageStarts.h"
@@ -30,8 +30,9 @@ struct Row {
     bool bOptimal = false;
     size_t lStates = 0;
     double fSeconds = 0;
-    double fPeakMb = 0;  // the search's own tables (the anchor: its node array and slots, estimated)
+    double fPeakMb = 0;  // resident memory of the whole process at its peak during the solve
 };
+
 
 std::map<int, Row>& flatRows() {
     static std::map<int, Row> s_rows;
@@ -63,12 +64,15 @@ void BM_Flat(benchmark::State& state) {
     const solver::StageStart start = solver::referenceStart(*def, layers);
     solver::SolveResult r;
     for (auto _ : state) {
+        startResidentPeak();
         const auto t0 = std::chrono::steady_clock::now();
-        solver::StageSolver solver(*def, layers);
-        r = solver.solve(start);
+        {
+            solver::StageSolver solver(*def, layers);
+            r = solver.solve(start);
+        }
         const double seconds = secondsSince(t0);
         benchmark::DoNotOptimize(r.lStates);
-        flatRows()[def->lNo] = Row{r.aryMove.size(), r.bOptimal, r.lStates, seconds, r.lPeakBytes / 1048576.0};
+        flatRows()[def->lNo] = Row{r.aryMove.size(), r.bOptimal, r.lStates, seconds, residentPeakMegabytes()};
     }
     if (!r.bSolved) state.SkipWithError("no solution");
     state.counters["moves"] = static_cast<double>(r.aryMove.size());
@@ -82,13 +86,12 @@ void BM_Anchor(benchmark::State& state) {
     const solver::StageStart start = solver::referenceStart(*def, layers);
     solver_anchor::SolveResult r;
     for (auto _ : state) {
+        startResidentPeak();
         const auto t0 = std::chrono::steady_clock::now();
         r = solver_anchor::solveStart(*def, layers, start);
         const double seconds = secondsSince(t0);
         benchmark::DoNotOptimize(r.lStates);
-        // Its nodes were 40 bytes, and its slot table (4 bytes each) at most four per node.
-        const double mb = static_cast<double>(r.lStates) * (40 + 16) / 1048576.0;
-        anchorRows()[def->lNo] = Row{r.aryMove.size(), r.bOptimal, r.lStates, seconds, mb};
+        anchorRows()[def->lNo] = Row{r.aryMove.size(), r.bOptimal, r.lStates, seconds, residentPeakMegabytes()};
     }
     if (!r.bSolved) state.SkipWithError("no solution");
     state.counters["moves"] = static_cast<double>(r.aryMove.size());
@@ -120,7 +123,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (flatRows().empty() && anchorRows().empty()) return 0;
     std::printf("\n| Stage | Moves (before) | Moves (now) | States (before) | States (now) | Time s (before) | "
-                "Time s (now) | Peak MB (before) | Peak MB (now) |\n|---|---|---|---|---|---|---|---|---|\n");
+                "Time s (now) | Peak resident MB (before) | Peak resident MB (now) |\n|---|---|---|---|---|---|---|---|---|\n");
     Row before, now;
     for (int n = 1; n <= kStageCount; ++n) {
         const Row a = anchorRows().count(n) ? anchorRows()[n] : Row{};
@@ -135,10 +138,7 @@ int main(int argc, char** argv) {
         before.fPeakMb = std::max(before.fPeakMb, a.fPeakMb);
         now.fPeakMb = std::max(now.fPeakMb, f.fPeakMb);
     }
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf("| total | | | %zu | %zu | %.3f | %.3f | %.1f | %.1f |\n", before.lStates, now.lStates, before.fSeconds,
                 now.fSeconds, before.fPeakMb, now.fPeakMb);
-    std::printf("process peak resident memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -25,8 +25,8 @@
 // moves: with --guess, a quick probe for one; a search that runs out of
 // boards without one proves there is none).
 // Exit status: 0 solved, 1 no solution (or a proof failed), 2 bad usage or input.
-#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +41,7 @@
 #include "tools/solver/DriverScript.h"
 #include "tools/solver/DumpLine.h"
 #include "tools/solver/MadeMapSolve.h"
+#include "tools/solver/ResidentPeak.h"
 #include "tools/solver/StageBoard.h"
 #include "tools/solver/StageSolve.h"
 #include "tools/solver/StageStarts.h"
@@ -199,12 +200,6 @@ double secondsSince(Clock::time_point t0) {
 
 double megabytes(size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
-double peakResidentMegabytes() {
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 std::string moveList(const std::vector<SolverMove>& moves) {
     std::string out;
     for (SolverMove m : moves) {
@@ -282,7 +277,6 @@ struct StageRow {
     size_t lFirstDraws = 1;   // first-play starts; above 1 the moves are the worst draw's
     std::string replay = "-";  // the worst replay start's fewest moves
     size_t lStates = 0;
-    size_t lPeakBytes = 0;
 };
 
 StageRow tableRow(const StageDef& def, const TileLayers& layers) {
@@ -295,22 +289,21 @@ StageRow tableRow(const StageDef& def, const TileLayers& layers) {
     row.lMoves = first.lMoves;
     row.bOptimal = first.bOptimal;
     row.lStates = first.lStates;
-    row.lPeakBytes = first.lPeakBytes;
     if (def.bReadsCount) {
         const WorstReport replay = solver.worst(listStarts(def, layers, true));
         row.bOk = row.bOk && replay.bAllSolved && replay.bOptimal;
         row.replay = replay.bAllSolved ? std::to_string(replay.lMoves) + (replay.bOptimal ? "" : "?") : "unsolved";
         row.lStates += replay.lStates;
-        row.lPeakBytes = std::max(row.lPeakBytes, replay.lPeakBytes);
     }
     return row;
 }
 
 int runAll(const Options& o) {
-    std::printf("| No. | Id | Moves | Proven | Worst replay | States | Time (s) | Peak (MB) |\n");
+    std::printf("| No. | Id | Moves | Proven | Worst replay | States | Time (s) | Peak resident (MB) |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     size_t lStates = 0;
     double total = 0;
+    double processPeak = 0;  // the largest row's: each row starts a new peak
     int failures = 0;
     for (int n = 1; n <= kStageCount; ++n) {
         if (o.lStage != 0 && n != o.lStage) continue;
@@ -322,19 +315,21 @@ int runAll(const Options& o) {
             ++failures;
             continue;
         }
+        startResidentPeak();
         const auto t0 = Clock::now();
         const StageRow row = tableRow(*def, layers);
         const double seconds = secondsSince(t0);
+        const double peak = residentPeakMegabytes();
+        processPeak = std::max(processPeak, peak);
         total += seconds;
         lStates += row.lStates;
         if (!row.bOk) ++failures;
         const std::string moves = std::to_string(row.lMoves) + (row.bOptimal ? "" : "?") +
                                   (row.lFirstDraws > 1 ? " (worst of " + std::to_string(row.lFirstDraws) + " draws)" : "");
         std::printf("| %d | %s | %s | %s | %s | %zu | %.3f | %.1f |\n", n, def->ssId, moves.c_str(),
-                    row.bOptimal ? "optimal" : "no", row.replay.c_str(), row.lStates, seconds,
-                    megabytes(row.lPeakBytes));
+                    row.bOptimal ? "optimal" : "no", row.replay.c_str(), row.lStates, seconds, peak);
     }
-    std::printf("| | total | | | | %zu | %.3f | %.1f (process peak) |\n", lStates, total, peakResidentMegabytes());
+    std::printf("| | total | | | | %zu | %.3f | %.1f (process peak) |\n", lStates, total, processPeak);
     return failures == 0 ? 0 : kExitUnsolved;
 }
 
