@@ -555,9 +555,14 @@ void SdlRenderer::composeCachedFrame() {
     SDL_Rect clip;
     if (redraw && !mapping_.isEmpty() && SDL_IntersectRect(&damage.rect, &viewport, &clip)) {
         SDL_RenderSetClipRect(sdl_, &clip);
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(sdl_, &clip);
+        // A whole redraw has just been cleared to black; filling it again
+        // would cost a full-screen pass and, on the first frame, one more
+        // pipeline for the software rasteriser to build.
+        if (!damage.whole) {
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(sdl_, &clip);
+        }
         // Untextured triangles blend with the draw blend mode.
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         replayFrame();
